@@ -1,0 +1,7 @@
+#include "analytics/layer.h"
+
+namespace analytics {
+
+void RegisterAnalyticsTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace analytics

@@ -1,0 +1,7 @@
+#include "backend/layer.h"
+
+namespace backend {
+
+void RegisterBackendTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace backend

@@ -1,0 +1,7 @@
+#include "core/layer.h"
+
+namespace core {
+
+void RegisterCoreTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace core

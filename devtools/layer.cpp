@@ -1,0 +1,7 @@
+#include "devtools/layer.h"
+
+namespace devtools {
+
+void RegisterDevtoolsTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace devtools

@@ -1,0 +1,11 @@
+#include "engine/register_types.h"
+
+#include "engine/content/data_asset.h"
+#include "engine/scene/transform.h"
+#include "engine/types/type_registry.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Component, Transform, DataAsset>(); }
+
+}  // namespace engine

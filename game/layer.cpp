@@ -1,0 +1,7 @@
+#include "game/layer.h"
+
+namespace game {
+
+void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace game
