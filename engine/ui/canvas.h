@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Camera;
+class CanvasScaler;
+
+enum class RenderMode { SCREEN, WORLD };
+void Describe(EnumType<RenderMode>& type);
+
+/// The root of a piece of UI, over the whole screen or standing in the world. Its elements are drawn in the order of
+/// the tree. A canvas inside another only lifts its elements out to its own `sortingOrder`, free of masks.
+class Canvas : public UIComponent {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// The outermost canvas at or above an element.
+    static Ref<Canvas> RootOf(const Component& element);
+
+    /// The root's.
+    RenderMode GetRenderMode() const;
+    void SetRenderMode(RenderMode mode);
+    /// A higher one is drawn later and touched first.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+    /// Pixels to a unit of a screen canvas.
+    float ScaleFactor() const;
+    Rect PixelRect() const;
+    /// The camera that a world canvas faces and is touched through: its own, or else the main one.
+    Ref<Camera> GetCamera() const;
+    bool DrawsOnTop() const { return onTop; }
+
+    /// Sizes a screen canvas for the screen, or turns a world canvas to its camera. The engine sees to this.
+    void Fit();
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    RenderMode renderMode = RenderMode::SCREEN;
+    int sortingOrder = 0;
+    /// In the world: it stays parallel to the camera's picture.
+    bool faceCamera = false;
+    /// In the world: nothing in the scene hides it.
+    bool onTop = true;
+    Ref<Camera> camera;
+};
+
+/// Scales the screen canvas beside it, so that the reference resolution always fits on the screen. The canvas is
+/// taller than the reference on a narrower screen, and wider on a wider one.
+class CanvasScaler : public UIComponent {
+public:
+    static void Describe(Type<CanvasScaler>& type);
+
+    const Vec2& ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(const Vec2& resolution);
+    float ScaleFactor() const;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Vec2 referenceResolution{1080, 1920};
+};
+
+/// Where a point of an element's own space is on the screen, also for an element in the world.
+Vec2 LocalToScreenPoint(const RectTransform& element, const Vec2& local);
+/// The reverse. None when the screen point does not look at the element's plane.
+std::optional<Vec2> ScreenToLocalPoint(const RectTransform& element, const Vec2& screen);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+/// Delivers fingers to the UI. That happens wherever there is a canvas; the component only holds the setting.
+class EventSystem : public Component {
+public:
+    static void Describe(Type<EventSystem>& type);
+
+    /// In pixels.
+    int PixelDragThreshold() const { return pixelDragThreshold; }
+    void SetPixelDragThreshold(int pixels);
+
+    /// Every element that catches touches at that screen position, the topmost first.
+    static std::vector<Ref<SceneObject>> RaycastAll(const Vec2& position);
+    /// The topmost of them.
+    static Ref<SceneObject> Raycast(const Vec2& position);
+    /// Whether that finger is on such an element, as of this frame. It is known before the finger events are raised.
+    static bool IsPointerOverUI(int finger);
+
+    /// The object last pressed; unset after a press on nothing.
+    static Ref<SceneObject> Selected();
+
+protected:
+    void OnActivated() override;
+
+private:
+    int pixelDragThreshold = 10;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+/// `SLICED` keeps the sprite's border at its size and stretches the rest; without a border it is the same as `SIMPLE`.
+enum class ImageType { SIMPLE, SLICED, FILLED };
+/// Where a filled image starts. `RADIAL` goes clockwise from the top.
+enum class FillMethod { LEFT, RIGHT, BOTTOM, TOP, RADIAL };
+void Describe(EnumType<ImageType>& type);
+void Describe(EnumType<FillMethod>& type);
+
+/// A tinted sprite; without a sprite, a plain rectangle.
+class Image : public Graphic {
+public:
+    static void Describe(Type<Image>& type);
+
+    const Ref<Sprite>& GetSprite() const { return sprite; }
+    void SetSprite(const Ref<Sprite>& value);
+    ImageType GetImageType() const { return imageType; }
+    void SetImageType(ImageType value) { imageType = value; }
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value) { fillAmount = Clamp01(value); }
+    /// From 0 for full colour to 1 for grey.
+    float GrayscaleAmount() const { return grayscaleAmount; }
+    void SetGrayscaleAmount(float value) { grayscaleAmount = Clamp01(value); }
+
+    float PreferredSize(Axis axis) const override;
+    void Paint(Painter& painter, const Rect& rect) const override;
+
+private:
+    Ref<Sprite> sprite;
+    ImageType imageType = ImageType::SLICED;
+    /// Scales a sliced border.
+    float borderScale = 1;
+    FillMethod fillMethod = FillMethod::LEFT;
+    float fillAmount = 1;
+    float grayscaleAmount = 0;
+    bool preserveAspect = false;
+};
+
+/// A tinted texture, or a part of one; without a texture, a plain rectangle.
+class RawImage : public Graphic {
+public:
+    static void Describe(Type<RawImage>& type);
+
+    const Ref<Texture>& GetTexture() const { return texture; }
+    void SetTexture(const Ref<Texture>& value) { texture = value; }
+
+    void Paint(Painter& painter, const Rect& rect) const override;
+
+private:
+    Ref<Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+};
+
+}  // namespace engine

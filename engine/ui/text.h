@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Sprite;
+struct TextLayout;
+
+/// A label of UTF-8 text. It understands <color #RRGGBB>, </color> and <sprite=N>; any other tag shows as it is
+/// written. The text is laid out only when it is drawn or measured, so setting it is cheap.
+class Text : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    static void Describe(Type<Text>& type);
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    /// In canvas units.
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value);
+    Alignment GetAlignment() const { return alignment; }
+    void SetAlignment(Alignment value) { alignment = value; }
+    void SetWrap(bool value);
+    /// Shrinks the text, as far as `minFontSize`, until it fits its rectangle.
+    bool BestFit() const { return bestFit; }
+    void SetBestFit(bool value);
+    void SetRichText(bool value);
+    void SetOutline(float width, const Color& color);
+
+    /// The size it is drawn at, after best fit.
+    float FittedFontSize() const;
+    int LineCount() const;
+    /// The width is that without wrapping.
+    float PreferredSize(Axis axis) const override;
+    void Paint(Painter& painter, const Rect& rect) const override;
+
+    void OnFieldChanged() override;
+
+private:
+    struct Cache;
+
+    const TextLayout& LaidOut() const;
+    void Invalidate();
+
+    std::string text;
+    float fontSize = 48;
+    Alignment alignment = Alignment::CENTER;
+    bool wrap = true;
+    bool bestFit = false;
+    float minFontSize = 16;
+    float lineSpacing = 1;
+    bool richText = true;
+    /// The outline's width, and how far a copy of it drops below the text, both as fractions of the font size.
+    float outline = 0;
+    float shadow = 0;
+    Color outlineColor = Color::FromBytes(0x1B, 0x24, 0x40);
+    /// What <sprite=N> shows.
+    std::vector<Ref<Sprite>> sprites;
+
+    mutable std::unique_ptr<Cache> _cache;
+};
+
+}  // namespace engine
