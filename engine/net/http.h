@@ -19,7 +19,7 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 /// Percent-encodes all but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);
 
-/// An HTML form. It is sent URL-encoded, or as multipart/form-data when it holds a file or `multipart` is set.
+/// An HTML form. It is sent URL-encoded unless `multipart` is set, as adding a file does.
 struct HttpForm {
     struct Field {
         std::string name;

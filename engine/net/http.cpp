@@ -1,0 +1,95 @@
+#include "engine/net/http.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "engine/engine.h"
+#include "engine/net/http_transport.h"
+#include "engine/system/settings.h"
+
+namespace engine {
+namespace {
+
+void CheckHeader(const std::string& name, const std::string& value) {
+    const auto fitsName = [](char c) {
+        return c > ' ' && c < '\x7f' && std::string_view("\"(),/:;<=>?@[\\]{}").find(c) == std::string_view::npos;
+    };
+    if (name.empty() || !std::ranges::all_of(name, fitsName)) throw ArgumentError("Invalid header name: " + name);
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        throw ArgumentError("Invalid value for the header " + name);
+    }
+}
+
+/// The main thread's side of the requests in flight.
+class WebRequests : public Object {
+public:
+    WebRequests() {
+        Engine::Current().At(FrameStep::FINISHED_WORK, {this, &WebRequests::Deliver});
+        Engine::Current().shuttingDown.AddListener({this, &WebRequests::Stop});
+    }
+
+    Promise<HttpResponse> Send(HttpRequest request) {
+        if (_stopped) return {};
+        if (!_transport) _transport.emplace();
+        Pending& pending = _pending[++_lastId];
+        if (request.timeoutSeconds > 0) pending.deadline = Time::Realtime() + request.timeoutSeconds;
+        const bool clearCookies = Http::IsValidUrl(request.url) && std::exchange(_clearCookies, false);
+        _transport->Start({_lastId, std::move(request), Settings::Current().caFile, clearCookies});
+        return pending.promise;
+    }
+
+    void ClearCookies() { _clearCookies = true; }
+    int InFlight() const { return static_cast<int>(_pending.size()); }
+
+    void WaitForAnswers(double seconds) {
+        if (_transport) _transport->WaitUntilIdle(seconds);
+    }
+
+private:
+    struct Pending {
+        Promise<HttpResponse> promise;
+        double deadline = std::numeric_limits<double>::infinity();
+    };
+
+    void Deliver() {
+        if (_pending.empty()) return;
+        std::vector<HttpTransport::Answer> answers = _transport->TakeAnswers();
+        for (const auto& [id, pending] : _pending) {
+            if (pending.deadline > Time::Realtime()) continue;
+            _transport->Abort(id);
+            answers.push_back({id, {.error = std::string(Http::TIMED_OUT)}});
+        }
+        // A request's first answer counts, so one that has arrived beats the time-out.
+        for (auto& [id, response] : answers) {
+            if (const auto entry = _pending.extract(id)) entry.mapped().promise.Resolve(std::move(response));
+        }
+    }
+
+    void Stop() {
+        _stopped = true;
+        _transport.reset();
+        _pending.clear();
+    }
+
+    /// Made by the first request: a game that is played offline starts no thread.
+    std::optional<HttpTransport> _transport;
+    std::map<HttpTransport::Id, Pending> _pending;
+    HttpTransport::Id _lastId = 0;
+    bool _clearCookies = false;
+    bool _stopped = false;
+};
+
+}  // namespace
+
+Task<HttpResponse> Http::Send(HttpRequest request) {
+    for (const auto& [name, value] : request.headers) CheckHeader(name, value);
+    return Engine::Slot<WebRequests>().Send(std::move(request));
+}
+
+bool Http::IsValidUrl(std::string_view url) { return HttpTransport::IsValidUrl(url); }
+void Http::ClearCookies() { Engine::Slot<WebRequests>().ClearCookies(); }
+int Http::InFlight() { return Engine::Slot<WebRequests>().InFlight(); }
+void Http::WaitForAnswers(double seconds) { Engine::Slot<WebRequests>().WaitForAnswers(seconds); }
+
+}  // namespace engine

@@ -1,0 +1,264 @@
+#include "engine/net/http_transport.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/system/device.h"
+
+namespace engine {
+namespace {
+
+constexpr long MAX_REDIRECTS = 32;
+constexpr long NAME_CACHE_SECONDS = 60;
+constexpr int LONGEST_SLEEP_MS = 60'000;
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* handle) const { release(handle); }
+};
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+using Url = Owned<CURLU, curl_url_cleanup>;
+
+/// Null unless it is an absolute http or https address.
+Url ParseUrl(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\0') return nullptr;
+        c == ' ' ? escaped += "%20" : escaped += c;
+    }
+    Url url(curl_url());
+    char* scheme = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, escaped.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return nullptr;
+    }
+    const Owned<char, curl_free> ownedScheme(scheme);
+    return scheme == std::string_view("http") || scheme == std::string_view("https") ? std::move(url) : nullptr;
+}
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string_view ErrorText(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST: return Http::CANNOT_RESOLVE_HOST;
+        case CURLE_COULDNT_CONNECT: return Http::CANNOT_CONNECT;
+        case CURLE_OPERATION_TIMEDOUT: return Http::TIMED_OUT;
+        default: return curl_easy_strerror(code);
+    }
+}
+
+/// A proxy cannot reach this machine's own addresses.
+std::string HostsWithoutProxy() {
+    const char* configured = std::getenv("no_proxy");
+    if (!configured) configured = std::getenv("NO_PROXY");
+    if (configured && configured == std::string_view("*")) return configured;
+    return fmt::format("localhost,127.0.0.1,::1,{}", configured ? configured : "");
+}
+
+}  // namespace
+
+/// One request, for as long as libcurl works on it.
+class HttpTransport::Transfer {
+public:
+    Transfer(Order order, Url url, CURLM* multi, CURLSH* cookies)
+        : _order(std::move(order)), _url(std::move(url)), _multi(multi) {
+        Set(CURLOPT_CURLU, _url.get());
+        ConfigureConnection();
+        ConfigureMessage();
+        Set(CURLOPT_SHARE, cookies);
+        Set(CURLOPT_COOKIEFILE, "");
+        if (_order.clearCookies) Set(CURLOPT_COOKIELIST, "ALL");
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        curl_multi_add_handle(_multi, _easy.get());
+    }
+    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+
+    Id GetId() const { return _order.id; }
+
+    HttpResponse TakeResponse(CURLcode result) {
+        if (result != CURLE_OK) return {.error = std::string(ErrorText(result))};
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _response.status = static_cast<int>(status);
+        if (_response.IsHttpError()) _response.error = _statusLine;
+        return std::move(_response);
+    }
+
+private:
+    void Set(CURLoption option, auto value) { curl_easy_setopt(_easy.get(), option, value); }
+
+    void ConfigureConnection() {
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});
+        // This replaces only the system's bundle file. Its folder of the same authorities stays trusted.
+        if (!_order.caFile.empty()) Set(CURLOPT_CAINFO, _order.caFile.c_str());
+        Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+        Set(CURLOPT_DNS_CACHE_TIMEOUT, NAME_CACHE_SECONDS);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Breaking off must not wait for a name lookup that hangs.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        // The engine's clock decides, but a virtual one stands still while a driver waits for this answer.
+        if (const double seconds = _order.request.timeoutSeconds; seconds > 0) {
+            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::clamp(seconds * 1000, 1.0, 2e9)));
+        }
+    }
+
+    void ConfigureMessage() {
+        const HttpRequest& request = _order.request;
+        Set(CURLOPT_USERAGENT, fmt::format("{}/{}", AppInfo::ProductName(), AppInfo::Version()).c_str());
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        if (request.method == HttpRequest::Method::POST) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Set(CURLOPT_POSTFIELDS, request.body.data());
+        }
+        // To libcurl "Name:" means "leave this header out", and "Name;" is one with no value.
+        AddHeaderLine("Expect:");
+        for (const auto& [name, value] : request.headers)
+            AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    void AddHeaderLine(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
+
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* transfer) {
+        static_cast<Transfer*>(transfer)->_response.body.append(bytes, size);
+        return size;
+    }
+
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t size, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        const std::string_view line(bytes, size);
+        if (line.starts_with("HTTP/")) {
+            self._statusLine = Trim(line);
+            self._response.headers.clear();
+        } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+            self._response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        }
+        return size;
+    }
+
+    Order _order;
+    Url _url;
+    CURLM* _multi;
+    HttpResponse _response;
+    std::string _statusLine;
+    Owned<curl_slist, curl_slist_free_all> _headers;
+    Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+};
+
+/// Only the transport's thread uses this, apart from waking it.
+struct HttpTransport::Session {
+    struct Library {
+        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        ~Library() { curl_global_cleanup(); }
+    };
+
+    Session() { curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE); }
+
+    Library library;
+    Owned<CURLSH, curl_share_cleanup> cookies{curl_share_init()};
+    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    std::map<Id, Transfer> transfers;
+};
+
+HttpTransport::HttpTransport() : _session(std::make_unique<Session>()), _thread(&HttpTransport::Work, this) {}
+
+HttpTransport::~HttpTransport() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    curl_multi_wakeup(_session->multi.get());
+    _thread.join();
+}
+
+bool HttpTransport::IsValidUrl(std::string_view url) { return ParseUrl(url) != nullptr; }
+
+void HttpTransport::Start(Order order) {
+    const std::scoped_lock lock(_mutex);
+    _orders.push_back(std::move(order));
+    ++_underWay;
+    curl_multi_wakeup(_session->multi.get());
+}
+
+void HttpTransport::Abort(Id id) {
+    const std::scoped_lock lock(_mutex);
+    _aborted.push_back(id);
+    curl_multi_wakeup(_session->multi.get());
+}
+
+std::vector<HttpTransport::Answer> HttpTransport::TakeAnswers() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_answers, {});
+}
+
+void HttpTransport::WaitUntilIdle(double seconds) {
+    std::unique_lock lock(_mutex);
+    _finished.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return _underWay == 0; });
+}
+
+void HttpTransport::Work() {
+    while (TakeOrders()) {
+        int running = 0;
+        curl_multi_perform(_session->multi.get(), &running);
+        CollectAnswers();
+        curl_multi_poll(_session->multi.get(), nullptr, 0, LONGEST_SLEEP_MS, nullptr);
+    }
+}
+
+bool HttpTransport::TakeOrders() {
+    std::unique_lock lock(_mutex);
+    if (_stopping) return false;
+    std::vector<Order> orders = std::exchange(_orders, {});
+    const std::vector<Id> aborted = std::exchange(_aborted, {});
+    lock.unlock();
+
+    for (Order& order : orders) {
+        const Id id = order.id;
+        if (Url url = ParseUrl(order.request.url)) {
+            _session->transfers.try_emplace(id, std::move(order), std::move(url), _session->multi.get(),
+                                            _session->cookies.get());
+        } else {
+            Finish(id, {.error = "Malformed URL"});
+        }
+    }
+    for (const Id id : aborted) {
+        if (_session->transfers.contains(id)) Finish(id, {.error = "Request aborted"});
+    }
+    return true;
+}
+
+void HttpTransport::CollectAnswers() {
+    int queued = 0;
+    while (const CURLMsg* done = curl_multi_info_read(_session->multi.get(), &queued)) {
+        void* address = nullptr;
+        curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &address);
+        Transfer& transfer = *static_cast<Transfer*>(address);
+        Finish(transfer.GetId(), transfer.TakeResponse(done->data.result));
+    }
+}
+
+void HttpTransport::Finish(Id id, HttpResponse response) {
+    _session->transfers.erase(id);
+    const std::scoped_lock lock(_mutex);
+    _answers.push_back({id, std::move(response)});
+    --_underWay;
+    _finished.notify_all();
+}
+
+}  // namespace engine
