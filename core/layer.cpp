@@ -1,7 +1,13 @@
 #include "core/layer.h"
 
+#include "core/services/register_types.h"
+#include "core/toolkit/register_types.h"
+
 namespace core {
 
-void RegisterCoreTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterCoreTypes(TypeRegistry& types) {
+    RegisterToolkitTypes(types);
+    RegisterServicesTypes(types);
+}
 
 }  // namespace core
