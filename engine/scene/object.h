@@ -46,7 +46,7 @@ public:
     int InstanceId() const { return _instanceId; }
 
     /// Known for every object that the engine made; for any other this is the type `Object`.
-    const TypeInfo& GetType() const;
+    const TypeInfo& GetType() const { return _type ? *_type : PlainType(); }
     virtual const std::string& Name() const;
     /// "name (type)"
     std::string ToString() const;
@@ -70,6 +70,7 @@ private:
     friend class Engine;
     friend struct TypeInfo;
 
+    static const TypeInfo& PlainType();
     static void RestartInstanceIds();
 
     ObjectHandle _handle;

@@ -186,6 +186,9 @@ struct TypeInfo : Marked {
     std::shared_ptr<B> Create() const;
 
 private:
+    friend class SceneObject;
+
+    void Stamp(Object& object) const { object._type = this; }
     std::shared_ptr<void> CreateAs(const TypeInfo& base) const;
 };
 
