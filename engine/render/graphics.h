@@ -17,6 +17,13 @@ struct FrameStatistics {
 /// The way into drawing for what is no renderer. All of it works without a display.
 class Graphics {
 public:
+    class Blitter {
+    public:
+        virtual ~Blitter() = default;
+        virtual void Blit(Texture& source, RenderTexture& destination, const Material* material) = 0;
+    };
+    static void SetBlitter(const Ref<Blitter>& blitter);
+
     /// Raised once in each frame that is drawn, and never without a display.
     static Event<CanvasQueue&>& CollectingCanvases();
 

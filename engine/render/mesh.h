@@ -30,6 +30,7 @@ struct MeshPart {
     Ref<Mesh> mesh;
 
     Vec3 at;
+    std::optional<Vec3> on;
     Quat turn;
     Vec3 scale{1};
     /// A group hands these two down to the parts that have none.

@@ -80,7 +80,7 @@ private:
         float lifetime = 1;
     };
 
-    void Update() override;
+    void LateUpdate() override;
     void Start();
     void Advance(float seconds);
 

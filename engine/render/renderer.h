@@ -40,7 +40,6 @@ public:
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnDestroyed() override;
 
 private:
     std::vector<Ref<Material>> materials;
@@ -66,7 +65,8 @@ public:
     float shadow = 0;
 
 protected:
-    /// Also submits the shadow, which may be in view when the mesh is not. `reach` allows for moving limbs.
+    /// True when the mesh is out of view. It submits the shadow, which may not be. `reach` widens the bounds by that
+    /// share of their size, for limbs that move.
     bool Cull(RenderQueue& queue, float reach) const;
 
     Ref<Mesh> mesh;

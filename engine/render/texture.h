@@ -4,6 +4,7 @@
 
 #include "engine/content/data_asset.h"
 #include "engine/render/pixmap.h"
+#include "engine/scene/callback.h"
 
 namespace engine {
 
@@ -44,11 +45,11 @@ public:
 protected:
     void OnLoaded() override;
 
+    void MarkChanged(const PixelRect& area);
+
     Pixmap _pixels;
 
 private:
-    void MarkChanged(const PixelRect& area);
-
     std::string file;
     bool repeat = false;
 
@@ -64,12 +65,17 @@ public:
     static Ref<RenderTexture> Create(int width, int height);
 
     const Pixmap& Pixels() override;
+    /// The device has drawn into it, and `readBack` fetches the result.
+    void MarkDrawn(Callback<Pixmap&> readBack);
 
 protected:
     void OnLoaded() override;
 
 private:
     Vec2 size{256};
+
+    Callback<Pixmap&> _readBack;
+    std::uint32_t _drawnVersion = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ private:
 
     std::optional<Vec3> _position;
     Vec3 _velocity;
+    std::int64_t _lastFrame = 0;
 };
 
 class Camera;
