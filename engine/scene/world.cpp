@@ -267,7 +267,7 @@ void World::DoomAt(SceneObject& object, double time) { _doomedLater.emplace_back
 void World::Doom(Scene& scene, Callback<> unloaded) {
     scene._loaded = false;
     _doomedScenes.emplace_back(scene);
-    Engine::Current().Post(std::move(unloaded));
+    if (unloaded) _unloadCallbacks.push_back(std::move(unloaded));
 }
 
 void World::DestroyDoomed() {
@@ -341,6 +341,7 @@ void World::FreeDoomed() {
     for (const Ref<Scene>& scene : std::exchange(_doomedScenes, {})) {
         if (scene) TakeFrom(_scenes, *scene);
     }
+    for (Callback<>& unloaded : std::exchange(_unloadCallbacks, {})) Engine::Current().Post(std::move(unloaded));
 }
 
 void World::DestroyEverything() {

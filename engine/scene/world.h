@@ -99,6 +99,7 @@ private:
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<Scene>> _doomedScenes;
+    std::vector<Callback<>> _unloadCallbacks;
     std::vector<std::pair<double, Ref<SceneObject>>> _doomedLater;
 };
 

@@ -1,0 +1,175 @@
+#include "engine/types/bindable_event.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using ::testing::StartsWith;
+
+enum class Edge { BLUNT, SHARP };
+void Describe(EnumType<Edge>& type) { type.Value("BLUNT", Edge::BLUNT).Value("SHARP", Edge::SHARP); }
+
+struct Grade {
+    int price = 1;
+    Edge edge = Edge::BLUNT;
+    std::optional<std::string> motto;
+
+    static void Describe(Type<Grade>& type) {
+        type.Name("Grade").Field("price", &Grade::price).Field("edge", &Grade::edge).Field("motto", &Grade::motto);
+    }
+};
+
+struct SwordData : DataAsset {
+    float reach = 1;
+    std::vector<Grade> grades;
+    Ref<SceneObject> bearer;
+
+    static void Describe(Type<SwordData>& type) {
+        type.Name("Test.SwordData")
+            .Field("reach", &SwordData::reach)
+            .Field("grades", &SwordData::grades)
+            .Field("bearer", &SwordData::bearer);
+    }
+    void OnLoaded() override {
+        if (reach < 0) throw ArgumentError("reach must not be negative");
+    }
+};
+
+struct Body : Component {
+    int hp = 10;
+
+    void Hurt(int amount) { hp -= amount; }
+    static void Describe(Type<Body>& type) {
+        type.Name("Test.Body").SiblingScope().Field("hp", &Body::hp).Method("Hurt", &Body::Hurt);
+    }
+};
+
+struct Arm : Component {
+    Ref<SwordData> sword;
+    Ref<Body> body;
+    Ref<Arm> otherArm;
+    BindableEvent<int> onCut;
+
+    static void Describe(Type<Arm>& type) {
+        type.Name("Test.Arm")
+            .Inject("sword", &Arm::sword)
+            .Ancestor("body", &Arm::body)
+            .Sibling("otherArm", &Arm::otherArm)
+            .Field("onCut", &Arm::onCut);
+    }
+};
+
+class ContentTest : public EngineTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override { types.Add<SwordData, Body, Arm>(); }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::Define("sword", R"({"type": "SwordData", "reach": 2, "bearer": "giant"})");
+        Content::Define("knight", R"({"components": {"Body": {"hp": 50}}, "children": {
+            "Left": {"components": {"Arm": {"onCut": [{"target": "@/", "method": "Hurt"},
+                                                      {"target": "@/Right", "method": "SetActive", "argument": false}]}}},
+            "Right": {"components": {"Arm": {}}},
+            "Plume": {}}})");
+        Content::Define("giant", R"({"template": "knight", "scale": 3, "components": {"Test.Body": {"hp": 500}},
+            "children": {"Plume": null, "Right": {"components": {"Arm": {"sword": {"reach": 9}}}},
+                         "Rider": {"template": "knight", "children": {"Left": {"components": {"Arm": {"sword": null}}}}}}})");
+    }
+
+    static Ref<Arm> ArmAt(const Ref<SceneObject>& root, std::string_view path) {
+        return root->GetTransform().Find(path)->GetComponent<Arm>();
+    }
+};
+
+TEST_F(ContentTest, TemplatesExtendAndContainOthersAndLinkThemselvesUp) {
+    const auto giant = Instantiate(Content::Load<SceneObject>("giant"));
+    const auto sword = Content::Load<SwordData>("sword");
+
+    EXPECT_FALSE(giant->GetTransform().Find("Plume"));
+    EXPECT_EQ(giant->GetTransform().LocalScale(), Vec3(3));
+    EXPECT_EQ(sword->bearer, Content::Load<SceneObject>("giant"));
+    EXPECT_EQ(ArmAt(giant, "Left")->sword, sword);
+    EXPECT_EQ(ArmAt(giant, "Right")->sword->reach, 9);
+    EXPECT_FALSE(ArmAt(giant, "Rider/Left")->sword);
+    EXPECT_EQ(ArmAt(giant, "Left")->otherArm, ArmAt(giant, "Right"));
+    EXPECT_EQ(ArmAt(giant, "Rider/Left")->otherArm, ArmAt(giant, "Rider/Right"));
+
+    ArmAt(giant, "Rider/Left")->onCut.Invoke(7);
+    EXPECT_EQ(ArmAt(giant, "Rider/Left")->body->hp, 43);
+    EXPECT_EQ(ArmAt(giant, "Left")->body->hp, 500);
+    EXPECT_FALSE(ArmAt(giant, "Rider/Right")->IsActiveAndEnabled());
+    EXPECT_EQ(Content::Load<Body>("knight")->hp, 50);
+}
+
+TEST_F(ContentTest, AssetsShareAFileExtendEachOtherAndKeepTheirIdAcrossRuns) {
+    const auto load = [] {
+        Content::Define("arms", R"({"assets": {"short": {"type": "SwordData", "grades": [{"price": 4}]},
+                                               "long": {"extends": "arms/short", "reach": 5}}})");
+        return Content::Load<SwordData>("arms/long");
+    };
+    Content::Load<SwordData>("sword");
+    EXPECT_EQ(load()->grades.at(0).price, 4);
+    EXPECT_EQ(load()->reach, 5);
+    EXPECT_EQ(Content::LoadAll<SwordData>().size(), 3u);
+    EXPECT_FALSE(Content::TryLoad<Body>("arms/long"));
+
+    const int id = load()->InstanceId();
+    Restart();
+    EXPECT_EQ(load()->InstanceId(), id);
+}
+
+TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
+    Content::Define("inner", R"({"components": {"Body": {"hp": "many"}}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"type": "Axe"})", "bad.json: unknown type \"Axe\""},
+        {R"({"type": "SwordData", "weight": 1})", "bad.json: SwordData.weight: SwordData has no such field"},
+        {R"({"type": "SwordData", "grades": [{}, {"edge": "DULL"}]})",
+         "bad.json: SwordData.grades.1.edge: expected one of BLUNT, SHARP"},
+        {R"({"type": "SwordData", "bearer": "nobody"})", "bad.json: SwordData.bearer: there is nothing at \"nobody\""},
+        {R"({"type": "SwordData", "bearer": "../content/x"})", "bad.json: SwordData.bearer: there is nothing at"},
+        {R"({"type": "SwordData", "reach": -1})", "bad.json: SwordData: reach must not be negative"},
+        {R"({"extends": "bad"})", "bad.json: \"bad\" contains itself"},
+        {R"({"children": {"A": {"components": {"Leg": {}}}}})", "bad.json: A/Leg: unknown type \"Leg\""},
+        {R"({"children": {"A": {"template": "bad"}}})", "bad.json: A/template: \"bad\" contains itself"},
+        {R"({"children": {"A": {"template": "inner"}}})", "inner.json: Body.hp: expected a whole number, found a text"},
+        {R"({"position": [1, 2]})", "bad.json: Transform.position: expected a list of 3 numbers"},
+        {R"({"components": {"Arm": {"body": "@"}}})", "bad.json: Arm.body: \"@\" is no Test.Body"},
+        {R"({"components": {"Arm#1": {}, "Arm#2": {}, "Arm#3": {}}})", "bad.json: Arm.otherArm: there are several Arm"},
+        {R"({"components": {"Arm": {"onCut": [{"target": "@", "method": "Scream"}]}}})",
+         "bad.json: Arm.onCut: bad has no method \"Scream\""},
+        {R"({"tag": "a", "tag": "b"})", "bad.json: the member \"tag\" appears twice"},
+        {R"({"tag": )", "bad.json: parse error at line 1"},
+    };
+    for (const auto& [json, message] : cases) {
+        const int objects = Object::LiveCount();
+        try {
+            Content::Define("bad", json);
+            Content::Load<Object>("bad");
+            ADD_FAILURE() << json;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), StartsWith(message));
+        }
+        EXPECT_EQ(Object::LiveCount(), objects) << json;
+    }
+}
+
+TEST_F(ContentTest, RecordsGoToAndFromJson) {
+    EXPECT_EQ(ToJson(Grade{3, Edge::SHARP, "\"ouch\""}).Dump(), R"({"price":3,"edge":"SHARP","motto":"\"ouch\""})");
+    const auto grade = FromJson<Grade>(JsonValue::Parse(R"({"edge": 1, "motto": null, "newer": true})"));
+    EXPECT_EQ(ToJson(grade).Dump(), R"({"price":1,"edge":"SHARP","motto":null})");
+    EXPECT_THROW(FromJson<Grade>(JsonValue::Parse(R"({"price": 1e30})")), FormatError);
+}
+
+TEST_F(ContentTest, MembersAreReadWrittenAndCalledByName) {
+    const auto body = Make<Body>();
+    const TypeInfo& type = *GetEngine().Types().Find("Test.Body");
+    type.FindField("hp")->Set(body.Get(), 30);
+    const std::any five = 5;
+    type.FindMethod("Hurt")->Invoke(body.Get(), {&five, 1});
+    EXPECT_EQ(std::any_cast<int>(type.FindField("hp")->Get(body.Get())), 25);
+    EXPECT_THROW(type.FindField("hp")->Set(body.Get(), 1.5), ArgumentError);
+    EXPECT_THROW(type.FindField("hp")->Get(&body->GetTransform()), ArgumentError);
+}
+
+}  // namespace
+}  // namespace engine
