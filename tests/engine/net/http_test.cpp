@@ -1,0 +1,166 @@
+#include "engine/net/http.h"
+
+#include "engine/system/settings.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HttpTest : public EngineTest {
+protected:
+    HttpResponse Fetch(HttpRequest request) {
+        const Task<HttpResponse> task = Http::Send(std::move(request));
+        EXPECT_TRUE(task.IsPending());
+        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+    HttpResponse Get(std::string url) { return Fetch(HttpRequest::Get(std::move(url))); }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpTest, HeadersAndBodiesGoBothWaysOverOneConnection) {
+    const std::string bytes("a\0b\xff", 4);
+    server.Route("/echo", [](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{201, request.body, {{"ETag", "\"7\""}}};
+    });
+    HttpRequest request = HttpRequest::Post(server.Url("/echo?a=b c"), bytes, "text/plain; charset=utf-8");
+    request.SetHeader("authorization", "old");
+    request.SetHeader("Authorization", "Bearer token");
+    const HttpResponse response = Fetch(request);
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, bytes);
+    EXPECT_EQ(response.Header("etag"), "\"7\"");
+    EXPECT_EQ(response.error, "");
+
+    Get(server.Url("/echo"));
+    const auto arrived = server.Requests();
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[0].query, "a=b%20c");
+    EXPECT_EQ(arrived[0].Header("Authorization"), "Bearer token");
+    EXPECT_EQ(arrived[0].Header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(arrived[1].method, "GET");
+    EXPECT_EQ(arrived[1].clientPort, arrived[0].clientPort);
+}
+
+TEST_F(HttpTest, AFormIsUrlEncodedUntilItHoldsAFile) {
+    const std::string awkward = "a&b=c+d é%\r\n";
+    const std::string png = "\x89PNG\r\n\x1a\n...";
+    HttpForm form;
+    form.AddField("z", awkward);
+    form.AddField("empty", "");
+    Fetch(HttpRequest::Post(server.Url("/plain"), form));
+    form.AddFile("picture", png, "x\"\r\n.png");
+    form.AddFile("other", "bytes", "other.bin");
+    Fetch(HttpRequest::Post(server.Url("/multipart"), form));
+
+    EXPECT_EQ(server.Requests("/plain").at(0).body, "z=a%26b%3Dc%2Bd%20%C3%A9%25%0D%0A&empty=");
+    EXPECT_EQ(server.Requests("/plain").at(0).Field("z"), awkward);
+    const LoopbackServer::Request multipart = server.Requests("/multipart").at(0);
+    ASSERT_THAT(multipart.FieldNames(), ElementsAre("z", "empty", "picture", "other"));
+    EXPECT_EQ(multipart.Field("z"), awkward);
+    EXPECT_EQ(multipart.Field("picture"), png);
+    EXPECT_EQ(multipart.form[2].fileName, "x%22%0D%0A.png");
+    EXPECT_EQ(multipart.form[2].contentType, "image/png");
+    EXPECT_EQ(multipart.form[3].contentType, "application/octet-stream");
+}
+
+TEST_F(HttpTest, AnErrorStatusKeepsItsBodyAndANetworkErrorHasNoStatus) {
+    server.Route("/broken", {.status = 500, .body = "why"});
+    const HttpResponse broken = Get(server.Url("/broken"));
+    EXPECT_TRUE(broken.IsHttpError());
+    EXPECT_EQ(broken.error, "HTTP/1.1 500 Internal Server Error");
+    EXPECT_EQ(broken.body, "why");
+
+    server.Route("/cut", {.cutOff = true});
+    server.Route("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    server.Route("/to-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    const std::pair<std::string, std::string_view> cases[] = {
+        {LoopbackServer::DeadUrl(), Http::CANNOT_CONNECT},
+        {"file:///etc/passwd", "Malformed URL"},
+        {server.Host(), "Malformed URL"},
+        {"", "Malformed URL"},
+        {server.Url("/to-file"), "Unsupported protocol"},
+        {server.Url("/loop"), "redirects"},
+        {server.Url("/cut"), "partial"},
+    };
+    for (const auto& [url, error] : cases) {
+        const HttpResponse response = Get(url);
+        EXPECT_TRUE(response.IsNetworkError()) << url;
+        EXPECT_THAT(response.error, HasSubstr(std::string(error)));
+    }
+}
+
+TEST_F(HttpTest, AHeaderCannotSmuggleInAnother) {
+    for (const HttpHeaders& headers : {HttpHeaders{{"X", "a\r\nEvil: 1"}}, {{"Evil: 1\r\nX", "a"}}, {{"", "a"}}}) {
+        EXPECT_THROW(Http::Send({.url = server.Url(), .headers = headers}), ArgumentError);
+    }
+    EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(HttpTest, ARedirectToAnotherServerIsFollowedWithoutTheCredentials) {
+    LoopbackServer other;
+    other.Route("/there", {.body = "arrived"});
+    server.Route("/here", {.status = 302, .headers = {{"Location", other.Url("/there")}}});
+    const HttpResponse response = Fetch({.url = server.Url("/here"), .headers = {{"Authorization", "Bearer token"}}});
+    EXPECT_EQ(response.body, "arrived");
+    EXPECT_FALSE(response.Header("Location"));
+    EXPECT_FALSE(other.Requests().at(0).Header("Authorization"));
+}
+
+TEST_F(HttpTest, CookiesLastUntilCleared) {
+    server.Route("/login", {.headers = {{"Set-Cookie", "id=1"}}});
+    Get(server.Url("/login"));
+    Get(server.Url("/a"));
+    Http::ClearCookies();
+    Get(server.Url("/b"));
+    EXPECT_EQ(server.Requests("/a").at(0).Header("Cookie"), "id=1");
+    EXPECT_FALSE(server.Requests("/b").at(0).Header("Cookie"));
+}
+
+TEST_F(HttpTest, TlsNeedsATrustedCertificateForThatHost) {
+    LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    secure.Route("/", {.body = "safe"});
+    EXPECT_THAT(Get(secure.Url("/")).error, HasSubstr("certificate"));
+
+    Settings::Current().caFile = secure.CaFile();
+    const std::string port = secure.Host().substr(secure.Host().find(':'));
+    EXPECT_THAT(Get("https://localhost" + port).error, HasSubstr("certificate"));
+    EXPECT_TRUE(secure.Requests().empty());
+    EXPECT_EQ(Get(secure.Url("/")).body, "safe");
+}
+
+TEST_F(HttpTest, ASilentServerHoldsUpNoFrameAndTimesOutOnTheEnginesClock) {
+    server.Route("/", {.body = "late"});
+    server.Hold();
+    const Task<HttpResponse> hasty = Http::Send({.url = server.Url(), .timeoutSeconds = 100});
+    const Task<HttpResponse> patient = Http::Send({.url = server.Url()});
+    ASSERT_TRUE(Await([&] { return server.Requests().size() == 2; }));
+    Step(99, 1);
+    EXPECT_EQ(Http::InFlight(), 2);
+    Step(2, 1);
+    EXPECT_EQ(hasty.Result().error, Http::TIMED_OUT);
+
+    server.Release();
+    Http::WaitForAnswers(20);
+    Step();
+    EXPECT_EQ(patient.Result().body, "late");
+    EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(HttpTest, ShuttingDownBreaksOffWhatIsInFlight) {
+    server.Hold();
+    const Task<HttpResponse> task = Http::Send(HttpRequest::Get(server.Url()));
+    ASSERT_TRUE(Await([&] { return !server.Requests().empty(); }));
+    Restart();
+    server.Release();
+    Get(server.Url());
+    EXPECT_TRUE(task.IsPending());
+}
+
+}  // namespace
+}  // namespace engine

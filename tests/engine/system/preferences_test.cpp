@@ -1,0 +1,262 @@
+#include "engine/system/preferences.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/system/device.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Another program's connection to the store.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) { sqlite3_open(file.c_str(), &_database); }
+    ~OtherProgram() { sqlite3_close(_database); }
+
+    /// Gives the last value selected.
+    std::string Run(const char* sql) {
+        std::string result;
+        const auto keep = [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) = values[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(_database, sql, keep, &result, nullptr), SQLITE_OK) << sql;
+        return result;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+class PreferencesTest : public EngineTest {
+protected:
+    fs::path File() const { return DataDir() / "preferences.db"; }
+
+    void SaveXp(int xp) {
+        Preferences::SetInt("xp", xp);
+        ASSERT_TRUE(Preferences::Save());
+    }
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
+    const std::string awkward("é'); DROP TABLE preferences;\0\xff", 31);
+    Preferences::SetInt("int", INT_MIN);
+    Preferences::SetFloat("whole float", 2);
+    Preferences::SetString("digits", "007");
+    Preferences::SetString(awkward, awkward);
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("deleted", 1);
+    const std::string identifier = Device::UniqueIdentifier();
+    Preferences::DeleteKey("deleted");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("int"), INT_MIN);
+    EXPECT_EQ(Preferences::GetFloat("whole float"), 2);
+    EXPECT_EQ(Preferences::GetString("digits"), "007");
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Device::UniqueIdentifier(), identifier);
+}
+
+TEST_F(PreferencesTest, LosingFocusSavesWhatItsHandlersWrote) {
+    Preferences::SetInt("xp", 1);
+    GetEngine().focusChanged.AddListener([](bool) { Preferences::SetInt("xp", 2); });
+    GetEngine().SetFocus(false);
+    Preferences::SetInt("xp", 3);
+    KillAndRestart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 2);
+}
+
+TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+    Preferences::SetString("long", std::string(50'000, 'x'));
+    SaveXp(1);
+    const std::string sound = ReadBytes(File());
+    OtherProgram(DataDir() / "foreign.db").Run("CREATE TABLE preferences(other)");
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(5000, '?'), "preferences.db.damaged"},
+        {sound.substr(0, sound.size() / 2), "preferences.db.2.damaged"},
+        {sound.substr(0, 10), "preferences.db.3.damaged"},
+        {sound.substr(0, 8192) + std::string(sound.size() - 8192, '\0'), "preferences.db.4.damaged"},
+        {ReadBytes(DataDir() / "foreign.db"), "preferences.db.5.damaged"},
+    };
+    for (const auto& [bytes, keptAs] : cases) {
+        KillAndRestart();
+        std::ofstream(File(), std::ios::binary) << bytes;
+        EXPECT_FALSE(Preferences::HasKey("xp")) << keptAs;
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(keptAs)));
+        SaveXp(2);
+    }
+    for (const auto& [bytes, keptAs] : cases) EXPECT_TRUE(ReadBytes(DataDir() / keptAs) == bytes) << keptAs;
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsAFreshStore) {
+    KillAndRestart();
+    std::ofstream{File()};
+    SaveXp(1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 1);
+}
+
+TEST_F(PreferencesTest, DamageWhileRunningIsMendedFromMemory) {
+    Preferences::SetString("name", "Ada");
+    SaveXp(1);
+    std::ofstream(File()) << std::string(5000, '?');
+    SaveXp(2);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("damaged")));
+    Restart();
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
+    EXPECT_EQ(Preferences::GetInt("xp"), 2);
+}
+
+TEST_F(PreferencesTest, WhatAnotherProgramWroteIsLeftAlone) {
+    SaveXp(1);
+    OtherProgram other(File());
+    other.Run("INSERT INTO preferences VALUES('blob', x'0102'), ('huge', 5000000000), ('theirs', 7)");
+    SaveXp(2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("theirs"), 7);
+    EXPECT_EQ(Preferences::GetInt("huge", -1), -1);
+    EXPECT_EQ(Preferences::GetString("blob", "fallback"), "fallback");
+    SaveXp(3);
+    EXPECT_EQ(other.Run("SELECT hex(value) FROM preferences WHERE key = 'blob'"), "0102");
+}
+
+TEST_F(PreferencesTest, AStoreThatWasLockedAtStartUpIsNeitherSetAsideNorOverwritten) {
+    SaveXp(500);
+    KillAndRestart();
+    OtherProgram other(File());
+    other.Run("BEGIN EXCLUSIVE");
+    Preferences::SetInt("xp", 0);
+    other.Run("COMMIT");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Cannot read"), HasSubstr("Cannot save")));
+    KillAndRestart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 500);
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheChangesForTheNextSave) {
+    SaveXp(1);
+    // A listener that uses the store must not deadlock on the report.
+    Log::Received().AddListener([](const LogLine&) { Preferences::HasKey("xp"); });
+    Preferences::SetInt("xp", 2);
+    Preferences::SetString("long", std::string(500'000, 'x'));
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{100'000, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(OtherProgram(File()).Run("SELECT value FROM preferences WHERE key = 'xp'"), "1");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 2);
+    EXPECT_EQ(Preferences::GetString("long").size(), 500'000u);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndSaysThatItCannotSave) {
+    SaveXp(1);
+    KillAndRestart();
+    const auto everyone = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(File(), everyone);
+    fs::permissions(DataDir(), everyone | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    // Permissions do not bind the superuser.
+    constexpr uid_t NOBODY = 65534;
+    const bool wasRoot = geteuid() == 0 && seteuid(NOBODY) == 0;
+    EXPECT_EQ(Preferences::GetInt("xp"), 1);
+    Preferences::SetInt("xp", 2);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+    fs::permissions(DataDir(), fs::perms::owner_all);
+    fs::permissions(File(), fs::perms::owner_all);
+
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Cannot save")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 2);
+}
+
+/// A copy of the program that saves one rising number under many keys, and reports each save, until it is killed.
+class SavingProcess {
+public:
+    static constexpr int KEYS = 20;
+
+    explicit SavingProcess(const std::string& prefix) {
+        int ends[2];
+        if (pipe(ends) != 0) throw Error("No pipe.");
+        _reports = ends[0];
+        _process = fork();
+        // With no reader of its own, it ends at its next report if the test dies.
+        if (_process == 0) close(_reports);
+        for (int round = 1; _process == 0; ++round) {
+            const std::string value = std::to_string(round) + std::string(3000, ' ');
+            for (int key = 0; key < KEYS; ++key) Preferences::SetString(prefix + std::to_string(key), value);
+            if (Preferences::Save() && write(ends[1], &round, sizeof round) < 0) _exit(1);
+            // Lets the other copy have the lock.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        close(ends[1]);
+    }
+    ~SavingProcess() { close(_reports); }
+
+    bool AwaitSave() { return read(_reports, &_lastSaved, sizeof _lastSaved) > 0; }
+
+    /// Gives the last round that it reported as saved.
+    int Kill() {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+        while (AwaitSave()) continue;
+        return _lastSaved;
+    }
+
+private:
+    pid_t _process = 0;
+    int _reports = 0;
+    int _lastSaved = 0;
+};
+
+TEST_F(PreferencesTest, TwoCopiesKilledWhileSavingLeaveWholeSaves) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        KillAndRestart();
+        SavingProcess first("a");
+        EXPECT_TRUE(first.AwaitSave());
+        SavingProcess second("b");
+        EXPECT_TRUE(second.AwaitSave());
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 700));
+        const std::pair<std::string, int> reported[] = {{"a", first.Kill()}, {"b", second.Kill()}};
+
+        for (const auto& [prefix, lastSaved] : reported) {
+            const int round = std::stoi(Preferences::GetString(prefix + "0"));
+            EXPECT_GE(round, lastSaved);
+            for (int key = 1; key < SavingProcess::KEYS; ++key) {
+                EXPECT_EQ(std::stoi(Preferences::GetString(prefix + std::to_string(key))), round);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/system/settings.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/system/error.h"
+#include "engine/system/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    Settings Load(std::string_view json) const {
+        std::ofstream(file) << json;
+        return Settings::Load(file);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "settings.json";
+};
+
+TEST_F(SettingsTest, MembersAreOptionalAndPathsStartAtTheFile) {
+    const Settings settings = Load(R"({"backend": {"apiHost": "api.test"}, "slack": {"botToken": "t"}, "pubsub": {},
+                                       "streamingAssetsDir": "assets", "caFile": "/etc/ca.pem"})");
+    EXPECT_EQ(settings.backend.apiHost, "api.test");
+    EXPECT_EQ(settings.slack.botToken, "t");
+    EXPECT_EQ(settings.location.ipUrl, "");
+    EXPECT_EQ(settings.streamingAssetsDir, folder.Path() / "assets");
+    EXPECT_EQ(settings.caFile, "/etc/ca.pem");
+    EXPECT_TRUE(Load(R"({"caFile": ""})").caFile.empty());
+}
+
+TEST_F(SettingsTest, AFaultNamesTheFileAndTheMemberButNoSecret) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"slak": {}})", "slak: unknown member"},
+        {R"({"slack": {"token": "SECRET"}})", "slack.token: unknown member"},
+        {R"({"slack.botToken": "SECRET"})", "slack.botToken: unknown member"},
+        {R"({"slack": {"botToken": ["SECRET"]}})", "slack.botToken: expected a text"},
+        {R"({"slack": "SECRET"})", "slack: expected an object"},
+        {R"({"caFile": "a", "caFile": "b"})", "caFile: appears twice"},
+        {"{\"slack\":\n{\"botToken\": \"SECRET\\q\"}}", "line 2: not valid JSON"},
+        {"", "line 1: not valid JSON"},
+        {"[]", "expected an object"},
+    };
+    for (const auto& [json, fault] : cases) {
+        EXPECT_THAT([&] { Load(json); }, testing::ThrowsMessage<ContentError>(file.string() + ": " + fault));
+    }
+    EXPECT_THROW(Settings::Load(folder.Path() / "missing.json"), ContentError);
+    EXPECT_THROW(Settings::Load(folder.Path()), ContentError);
+}
+
+}  // namespace
+}  // namespace engine
