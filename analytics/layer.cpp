@@ -1,7 +1,9 @@
 #include "analytics/layer.h"
 
+#include "analytics/center/register_types.h"
+
 namespace analytics {
 
-void RegisterAnalyticsTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAnalyticsTypes(TypeRegistry& types) { RegisterCenterTypes(types); }
 
 }  // namespace analytics

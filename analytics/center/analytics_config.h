@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "analytics/layer.h"
+#include "engine/content/data_asset.h"
+
+namespace analytics {
+
+struct ProvidersNaming {
+    static constexpr std::string_view AMPLITUDE = "Amplitude";
+    static constexpr std::string_view G_TARVALYTICS = "GoogleTarvalytics";
+    static constexpr std::string_view LUDEXEDITOR = "LudexEditorProvider";
+};
+
+/// The registered concrete types of our libraries, whose names begin with "Tarvex", that are a `base`. In order of
+/// registration.
+std::vector<const TypeInfo*> LibraryTypesOf(const TypeInfo& base);
+
+/// The settings of one provider, and which calls it gets. A subclass is found once it is registered under a name that
+/// begins with "Tarvex" and with `.Base<AnalyticsConfigTemplate>()`.
+class AnalyticsConfigTemplate : public DataAsset {
+public:
+    static void Describe(Type<AnalyticsConfigTemplate>& type);
+
+    const std::string& Name() const override { return name; }
+
+    /// The provider's. A subclass sets it in its constructor.
+    std::string name;
+    /// Where tools keep the service's own settings.
+    std::string linkToMenu;
+    /// It gets gameplay events, and user properties by default.
+    bool useForGamePlay = false;
+    /// It gets user-acquisition events.
+    bool useForUA = false;
+
+protected:
+    AnalyticsConfigTemplate() = default;
+};
+
+/// One template of every kind, in order of name. Those that the content does not list have their defaults.
+class AnalyticsProviderConfig : public DataAsset {
+public:
+    using Templates = std::vector<Ref<AnalyticsConfigTemplate>>;
+
+    static constexpr std::string_view filePath = "Analytics";
+    static constexpr std::string_view fileName = "AnalyticsConfig";
+
+    static void Describe(Type<AnalyticsProviderConfig>& type);
+
+    static AnalyticsProviderConfig& Instance();
+    void SetupConfiguration() { configurations = GetTypesOfAnalyticsConfig(); }
+    Templates GetTypesOfAnalyticsConfig() const;
+
+    Templates configurations;
+
+private:
+    static Ref<AnalyticsProviderConfig> InitInstance();
+    Ref<AnalyticsConfigTemplate> PickTemplate(const TypeInfo& type) const;
+};
+
+}  // namespace analytics
