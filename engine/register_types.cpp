@@ -1,11 +1,17 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/register_types.h"
 #include "engine/content/data_asset.h"
+#include "engine/physics/register_types.h"
 #include "engine/scene/transform.h"
 #include "engine/types/type_registry.h"
 
 namespace engine {
 
-void RegisterEngineTypes(TypeRegistry& types) { types.Add<SceneObject, Component, Transform, DataAsset>(); }
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<SceneObject, Component, Transform, DataAsset>();
+    RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
+}
 
 }  // namespace engine

@@ -29,6 +29,8 @@ struct AnimatedProperty {
     const FieldInfo* field = nullptr;
     const PropertyInfo* property = nullptr;
 
+    const ValueType& GetValueType() const;
+
     bool operator==(const AnimatedProperty&) const = default;
 };
 

@@ -33,8 +33,6 @@ public:
 
     /// What plays in place of `original`.
     Ref<AnimationClip> Resolve(const Ref<AnimationClip>& original) const;
-    /// Rises with every change.
-    int Revision() const { return _revision; }
 
 protected:
     void OnLoaded() override;
@@ -42,8 +40,6 @@ protected:
 private:
     Ref<AnimatorController> controller;
     std::vector<ClipOverride> overrides;
-
-    int _revision = 0;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ using Typed = std::variant<std::string, EditKey>;
 /// Fingers, keys and typing as they stand in this frame. `InputDevice` feeds it.
 class Input {
 public:
-    /// Each finger gets one down, an update in every frame from that one on while it touches, and one up. They are
+    /// Each finger gets one down, an update in every frame from its first to its last, and one up. They are
     /// raised at `FrameStep::FINGERS`, after the UI has seen the same changes.
     static Event<const Finger&>& FingerDown();
     static Event<const Finger&>& FingerUpdate();

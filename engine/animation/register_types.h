@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace engine {
+
+void RegisterAnimationTypes(TypeRegistry& types);
+
+}  // namespace engine
