@@ -19,7 +19,7 @@ class TweenOf;
 ///     _bump.Kill();
 ///     _bump = Tween::On(GetTransform()).Scale(rest * 1.2f, 0.03f).Scale(rest, 0.07f);
 ///     Tween::On(_group).Fade(1, 0.2f).Wait(1).Fade(0, 0.2f).OnComplete({this, &Toast::Close});
-///     Tween::On(_rect).To(&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, Vec2(0), 0.1f);
+///     Tween::On(_rect).To(&RectTransform::SizeDelta, &RectTransform::SetSizeDelta, Vec2(200), 0.1f);
 class Tween {
 public:
     static constexpr int FOREVER = -1;
@@ -86,6 +86,15 @@ public:
     /// For anything with `Alpha` and `SetAlpha`.
     TweenOf Fade(float alpha, float seconds, TweenEase ease = TweenEase::OUT) const {
         return To(&T::Alpha, &T::SetAlpha, alpha, seconds, ease);
+    }
+
+    /// For anything with `GetColor` and `SetColor`.
+    TweenOf Tint(const Color& color, float seconds, TweenEase ease = TweenEase::OUT) const {
+        return To(&T::GetColor, &T::SetColor, color, seconds, ease);
+    }
+    // For a UI rectangle.
+    TweenOf AnchoredMove(const Vec2& position, float seconds, TweenEase ease = TweenEase::OUT) const {
+        return To(&T::AnchoredPosition, &T::SetAnchoredPosition, position, seconds, ease);
     }
 
     /// A step in which nothing changes.

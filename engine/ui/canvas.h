@@ -7,7 +7,6 @@
 namespace engine {
 
 class Camera;
-class CanvasScaler;
 
 enum class RenderMode { SCREEN, WORLD };
 void Describe(EnumType<RenderMode>& type);
@@ -32,7 +31,9 @@ public:
     Rect PixelRect() const;
     /// The camera that a world canvas faces and is touched through: its own, or else the main one.
     Ref<Camera> GetCamera() const;
-    bool DrawsOnTop() const { return onTop; }
+
+    /// No canvas stands above it.
+    bool IsRoot() const;
 
     /// Sizes a screen canvas for the screen, or turns a world canvas to its camera. The engine sees to this.
     void Fit();
@@ -47,8 +48,6 @@ private:
     int sortingOrder = 0;
     /// In the world: it stays parallel to the camera's picture.
     bool faceCamera = false;
-    /// In the world: nothing in the scene hides it.
-    bool onTop = true;
     Ref<Camera> camera;
 };
 

@@ -10,11 +10,13 @@ namespace engine {
 /// Delivers fingers to the UI. That happens wherever there is a canvas; the component only holds the setting.
 class EventSystem : public Component {
 public:
+    static constexpr int DEFAULT_DRAG_THRESHOLD = 10;
+
     static void Describe(Type<EventSystem>& type);
 
     /// In pixels.
     int PixelDragThreshold() const { return pixelDragThreshold; }
-    void SetPixelDragThreshold(int pixels);
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold = pixels; }
 
     /// Every element that catches touches at that screen position, the topmost first.
     static std::vector<Ref<SceneObject>> RaycastAll(const Vec2& position);
@@ -25,12 +27,13 @@ public:
 
     /// The object last pressed; unset after a press on nothing.
     static Ref<SceneObject> Selected();
+    static void Select(const Ref<SceneObject>& object);
 
 protected:
     void OnActivated() override;
 
 private:
-    int pixelDragThreshold = 10;
+    int pixelDragThreshold = DEFAULT_DRAG_THRESHOLD;
 };
 
 }  // namespace engine

@@ -8,10 +8,11 @@
 namespace engine {
 
 class Text;
+enum class EditKey;
 
 /// One line of text to type in. Editing starts with a click, and ends with Enter, Escape (which takes the changes
 /// back) or a press elsewhere. A text that is too long scrolls inside the parent of `textComponent`.
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
 public:
     InputField() { pressedColor = Color::White(); }
 
@@ -31,6 +32,7 @@ public:
     void EndEdit();
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnDeselect() override { EndEdit(); }
 
     BindableEvent<std::string> onValueChanged;
     BindableEvent<std::string> onEndEdit;
@@ -42,9 +44,8 @@ protected:
 
 private:
     void Update() override;
-    void ReadKeyboard();
     void Replace(int from, int to, std::string_view with);
-    float CaretOffset(int caret) const;
+    void Press(EditKey key);
     void Show();
 
     std::string text;
@@ -59,7 +60,6 @@ private:
     Ref<Graphic> _caretBar;
     double _blinkStart = 0;
     float _scroll = 0;
-    Ref<SceneObject> _selectedAtStart;
 };
 
 }  // namespace engine

@@ -56,4 +56,17 @@ public:
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
 };
 
+/// The mouse wheel has turned over it. `delta` is in notches.
+class IScrollHandler : public virtual IPointerHandler {
+public:
+    virtual void OnScroll(const PointerEvent& event) = 0;
+};
+
+/// Its object was the selected one, and a finger has pressed elsewhere.
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 }  // namespace engine

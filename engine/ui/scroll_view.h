@@ -10,7 +10,7 @@ class Scrollbar;
 
 /// Lets a finger drag and fling `content` inside its parent, the viewport, which usually has a `Mask`. Content that
 /// is smaller than the viewport rests at its top left.
-class ScrollView : public UIComponent, public IPointerDownHandler, public IDragHandler {
+class ScrollView : public UIComponent, public IPointerDownHandler, public IDragHandler, public IScrollHandler {
 public:
     static void Describe(Type<ScrollView>& type);
 
@@ -29,6 +29,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    void OnScroll(const PointerEvent& event) override;
 
     /// With the normalised position.
     BindableEvent<Vec2> onValueChanged;
@@ -46,6 +47,7 @@ protected:
 private:
     void LateUpdate() override;
     bool Scrolls(Axis axis) const { return axis == HORIZONTAL ? horizontal : vertical; }
+    std::optional<Vec2> FingerOffset(const Vec2& screen) const;
     void MoveTo(const Vec2& offset);
     void Coast(float seconds);
     void Report();

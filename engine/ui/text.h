@@ -9,6 +9,7 @@
 namespace engine {
 
 class Sprite;
+struct TextItem;
 struct TextLayout;
 
 /// A label of UTF-8 text. It understands <color #RRGGBB>, </color> and <sprite=N>; any other tag shows as it is
@@ -37,17 +38,21 @@ public:
     /// The size it is drawn at, after best fit.
     float FittedFontSize() const;
     int LineCount() const;
+    /// Where the gap before that character of the first line is, along x of its own space.
+    float CaretX(int index) const;
     /// The width is that without wrapping.
     float PreferredSize(Axis axis) const override;
     void Paint(Painter& painter, const Rect& rect) const override;
 
-    void OnFieldChanged() override;
+    void OnFieldChanged() override { MarkLayoutDirty(); }
 
 private:
     struct Cache;
 
-    const TextLayout& LaidOut() const;
-    void Invalidate();
+    const std::vector<TextItem>& Items() const;
+    const TextLayout& LaidOut(const Vec2& box) const;
+    /// The left end of that line's baseline.
+    Vec2 LineOrigin(const TextLayout& layout, std::size_t line, const Rect& rect) const;
 
     std::string text;
     float fontSize = 48;
@@ -64,7 +69,7 @@ private:
     /// What <sprite=N> shows.
     std::vector<Ref<Sprite>> sprites;
 
-    mutable std::unique_ptr<Cache> _cache;
+    std::unique_ptr<Cache> _cache;
 };
 
 }  // namespace engine
