@@ -3,6 +3,7 @@
 #include "engine/animation/register_types.h"
 #include "engine/content/data_asset.h"
 #include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/transform.h"
 #include "engine/types/type_registry.h"
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Component, Transform, DataAsset>();
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ Pixmap Rasterise(const MeshPicture& picture, int width, int height) {
     };
 
     Lighting lighting;
-    lighting.direction = {0.45f, -0.65f, 0.6f};
+    lighting.direction = {-0.4f, -0.65f, 0.65f};
     DepthCanvas canvas(width * SAMPLES, height * SAMPLES);
     for (const Mesh::Face& face : picture.mesh->Faces()) {
         const Vec3 light = face.glows ? Vec3(1) : lighting.On(view * face.Normal());

@@ -8,12 +8,12 @@ namespace engine {
 /// One sun, the ambient light and the blob shadows.
 struct Lighting {
     /// The way the light travels.
-    Vec3 direction{0.45f, -0.8f, 0.4f};
-    Color color{0.52f, 0.46f, 0.34f};
+    Vec3 direction{0.42f, -0.78f, 0.46f};
+    Color color{0.42f, 0.37f, 0.24f};
     /// The ambient light on what faces up, and on what faces down.
-    Color skyColor{0.60f, 0.65f, 0.74f};
-    Color groundColor{0.46f, 0.47f, 0.58f};
-    Color shadowColor{0.08f, 0.12f, 0.25f, 0.38f};
+    Color skyColor{0.70f, 0.73f, 0.81f};
+    Color groundColor{0.60f, 0.59f, 0.68f};
+    Color shadowColor{0.05f, 0.14f, 0.26f, 0.33f};
     /// Where shadows fall and particles land.
     float groundHeight = 0;
 

@@ -1,0 +1,50 @@
+#include "app/launch.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "app/options.h"
+#include "app/start_up.h"
+#include "app/types.h"
+#include "core/services/tarvexer_checker.h"
+#include "engine/scene/scene.h"
+#include "engine/system/device.h"
+#include "engine/system/settings.h"
+#include "engine/system/window.h"
+
+namespace app {
+
+using namespace engine;
+
+void StartGame(Engine& engine, const Settings& settings, Audience audience) {
+    Settings::Current() = settings;
+    RegisterAllTypes(engine.Types());
+    core::TarvexerChecker::SetAnswer(audience == Audience::TESTERS);
+    RunStartUpHooks();
+    Scenes::LoadMain("scenes/main");
+}
+
+int RunGame(int argc, const char* const* argv, Audience audience) {
+    const std::string program = audience == Audience::TESTERS ? "towerhaul-tester" : "towerhaul";
+    CLI::App commandLine("Chop, haul, build, and knock down three rival towers.", program);
+    Options options;
+    options.AddTo(commandLine);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    try {
+        const Settings settings = options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile);
+        Engine engine(options.ForEngine(&AppInfo::DefaultDataDir));
+        for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Engine::RequestQuit(); });
+        const Window window(std::string(AppInfo::ProductName()), options.size);
+        StartGame(engine, settings, audience);
+        engine.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        return EXIT_CANNOT_START;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include <csignal>
+#include <fstream>
+
+#include "engine/system/device.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/virtual_display.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs the real programs, on a content folder of its own.
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() {
+        std::filesystem::create_directories(folder.Path() / "scenes");
+        Write("scenes/main.json", R"({"objects": {"Camera": {"components": {"Camera": {}}}}})");
+    }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder.Path() / name) << text;
+        return folder.Path() / name;
+    }
+
+    std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> command{Content::DefaultFolder().parent_path() / program, "--data-dir",
+                                         data.Path() / "new", "--content", folder.Path()};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
+
+    TemporaryFolder folder;
+    TemporaryFolder data;
+};
+
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
+    const std::string settings = Write("settings.txt", R"({"bakend": {}})");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--tester"}, "--tester"},   {{"--size", "540"}, "--size"},        {{"--size", "0x10"}, "--size"},
+        {{"--seed", "-1"}, "--seed"}, {{"--settings", settings}, "bakend"}, {{}, "no display"}};
+    for (const auto& [options, complaint] : cases) {
+        const auto outcome = ChildProcess(Command("towerhaul", options), {"DISPLAY", "WAYLAND_DISPLAY"}).Wait();
+        EXPECT_EQ(outcome.status, 2) << complaint;
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(complaint)));
+    }
+
+    const VirtualDisplay display;
+    const auto withoutGles3 = ChildProcess(Command("towerhaul"), {"MESA_GLES_VERSION_OVERRIDE=2.0"}).Wait();
+    EXPECT_EQ(withoutGles3.status, 2);
+    EXPECT_THAT(withoutGles3.lines, ElementsAre(HasSubstr("OpenGL ES 3")));
+
+    Write("scenes/main.json", R"({"objects": {"Camera": {"components": {"Camera": {"zoom": 2}}}}})");
+    const auto faultyContent = ChildProcess(Command("towerhaul")).Wait();
+    EXPECT_EQ(faultyContent.status, 2);
+    EXPECT_THAT(faultyContent.lines, ElementsAre(HasSubstr("zoom")));
+}
+
+TEST_F(ProgramTest, TheVersionNeedsNoDisplay) {
+    const auto outcome = ChildProcess(Command("towerhaul-tester", {"--version"}), {"DISPLAY"}).Wait();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(AppInfo::Version())));
+}
+
+TEST_F(ProgramTest, ItOpensItsWindowAndQuitsCleanlyOnASignal) {
+    const VirtualDisplay display;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ChildProcess game(Command("towerhaul", {"--size", "200x300"}));
+        display.Do({"search", "--sync", "--onlyvisible", "--name", "Towerhaul"});
+        game.Signal(signal);
+        const auto outcome = game.Wait();
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.lines, ElementsAre());
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,1 @@
+vec4 Surface(vec4 lit) { return undeclared; }

@@ -1,0 +1,112 @@
+#include "tests/support/virtual_display.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/system/error.h"
+
+namespace engine {
+namespace {
+
+std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    for (const std::string& change : changes) {
+        const std::string prefix = change.substr(0, change.find('=')) + '=';
+        std::erase_if(variables, [&](const std::string& variable) { return variable.starts_with(prefix); });
+        if (change.starts_with(prefix)) variables.push_back(change);
+    }
+    return variables;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
+    const int failure = posix_spawnp(&_id, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
+                                     NullTerminated(EnvironmentWith(environment)).data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    _output = ends[0];
+    if (failure == 0) return;
+    close(_output);
+    throw Error("Cannot start " + command.front());
+}
+
+ChildProcess::~ChildProcess() {
+    if (_id != 0) {
+        Signal(SIGTERM);
+        Wait();
+    }
+    close(_output);
+}
+
+std::optional<std::string> ChildProcess::ReadLine() {
+    std::string line;
+    for (char letter = 0; read(_output, &letter, 1) == 1; line += letter) {
+        if (letter == '\n') return line;
+    }
+    return line.empty() ? std::nullopt : std::optional(line);
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (_id != 0) kill(_id, signal);
+}
+
+ChildProcess::Outcome ChildProcess::Wait() {
+    if (_id == 0) throw InvalidOperationError("The program has already been waited for");
+    Outcome outcome;
+    while (const std::optional<std::string> line = ReadLine()) outcome.lines.push_back(*line);
+    int status = 0;
+    waitpid(std::exchange(_id, 0), &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return outcome;
+}
+
+// The server picks a free display, and prints its number once it is ready.
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-noreset"}) {
+    std::optional<std::string> number;
+    do {
+        number = _server.ReadLine();
+        if (!number) throw Error("Xvfb did not start");
+    } while (number->empty() || number->find_first_not_of("0123456789") != std::string::npos);
+    if (const char* display = std::getenv("DISPLAY")) _previous = display;
+    setenv("DISPLAY", (":" + *number).c_str(), 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (_previous) {
+        setenv("DISPLAY", _previous->c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"timeout", "60", "xdotool"});
+    const ChildProcess::Outcome outcome = ChildProcess(arguments).Wait();
+    const std::string printed = outcome.lines.empty() ? "" : outcome.lines.front();
+    if (outcome.status != 0) throw Error("xdotool " + arguments[3] + " failed: " + printed);
+    return printed;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A program that a test starts. It is ended, if it still runs, when this object goes.
+class ChildProcess {
+public:
+    /// `environment` holds "NAME=value" to set a variable, and "NAME" to remove one.
+    explicit ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// The next line of its standard output and error, or nothing at their end.
+    std::optional<std::string> ReadLine();
+    void Signal(int signal) const;
+
+    struct Outcome {
+        /// The exit status, or the negated signal that killed it.
+        int status = 0;
+        std::vector<std::string> lines;
+    };
+    Outcome Wait();
+
+private:
+    pid_t _id = 0;
+    int _output = -1;
+};
+
+/// An X server in memory. `DISPLAY` names it for as long as it exists.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// Runs xdotool with those arguments, and gives the first line that it prints. Throws when it fails.
+    std::string Do(std::vector<std::string> arguments) const;
+
+private:
+    ChildProcess _server;
+    std::optional<std::string> _previous;
+};
+
+}  // namespace engine
