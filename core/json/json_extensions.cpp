@@ -1,5 +1,8 @@
 #include "core/json/json_extensions.h"
 
+#include "core/toolkit/base64.h"
+#include "engine/render/texture.h"
+
 namespace core {
 
 JSONObjectPtr JSONExtensions::ToJSONSecure(const std::shared_ptr<const JSONBasedClass>& record) {
@@ -41,6 +44,17 @@ JSONArrayPtr JSONExtensions::Merge(const JSONArrayPtr& base, const JSONArrayPtr&
         ++position;
     }
     return base;
+}
+
+JSONObjectPtr JSONExtensions::ConvertToJSON(Texture& texture) {
+    return JSONObject::Create(
+        {{"width", texture.Width()}, {"height", texture.Height()}, {"texture", ToBase64(texture.EncodePng())}});
+}
+
+Ref<Texture> JSONExtensions::ConvertToTexture2D(const JSONObjectPtr& json) {
+    // The picture brings its own size.
+    std::optional<Pixmap> picture = Pixmap::Decode(FromBase64(json["texture"].ToText()));
+    return picture ? Texture::Create(std::move(*picture)) : nullptr;
 }
 
 }  // namespace core

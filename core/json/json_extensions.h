@@ -120,7 +120,7 @@ struct JSONExtensions {
     static JSONArrayPtr Merge(const JSONArrayPtr& base, const JSONArrayPtr& added, bool replace);
 
     /// {"width", "height", "texture": its PNG in Base64}
-    static JSONObjectPtr ConvertToJSON(const Texture& texture);
+    static JSONObjectPtr ConvertToJSON(Texture& texture);
     /// Unset when the image does not load.
     static Ref<Texture> ConvertToTexture2D(const JSONObjectPtr& json);
 };

@@ -1,6 +1,9 @@
 #include "core/toolkit/register_types.h"
 
 #include "core/toolkit/main_thread_executor.h"
+#include "core/toolkit/object_extensions.h"
+#include "core/toolkit/screen_effects.h"
+#include "core/toolkit/ui_extensions.h"
 #include "core/toolkit/vessor_log.h"
 #include "core/toolkit/vessor_static_data.h"
 #include "engine/types/type_registry.h"
@@ -8,7 +11,9 @@
 namespace core {
 
 void RegisterToolkitTypes(TypeRegistry& types) {
-    types.Add<MainThreadExecutor, ConsoleTagEnablerObject, VessorStaticData>();
+    types.Add<MainThreadExecutor, ConsoleTagEnablerObject, VessorStaticData, Disabler>();
+    types.Add<AdjustGridLayoutCellSize, AdaptDpiDragThreshold, UIRotator>();
+    types.Add<ShockWave, Deform, DirectionalBlur, Dissolve>();
 }
 
 }  // namespace core

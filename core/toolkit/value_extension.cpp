@@ -7,6 +7,7 @@
 
 #include "core/toolkit/main_thread_executor.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "engine/system/time.h"
 
 namespace core {
@@ -84,6 +85,17 @@ std::vector<std::uint8_t> ValueExtension::ToByteArray(std::string_view text) {
         if (stop == end) return bytes;
         next = stop + 1;
     }
+}
+
+Ref<Texture> ValueExtension::ToTexture(std::span<const std::uint8_t> bytes, int width, int height) {
+    const Ref<Texture> texture = Texture::Create(width, height);
+    texture->LoadImage(bytes);
+    return texture;
+}
+
+Ref<Sprite> ValueExtension::ToSprite(std::span<const std::uint8_t> bytes, int width, int height) {
+    return Sprite::Create(ToTexture(bytes, width, height), Rect::FromMinMax(Vec2(0), Vec2(width, height)),
+                          centeredPivot);
 }
 
 int ValueExtension::GetClosestPowerOf2(int i) {

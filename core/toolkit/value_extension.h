@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/scene/callback.h"
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
 
 namespace core {
 
@@ -46,6 +52,9 @@ struct ValueExtension {
 
     /// Reads "0A-FF". Throws `FormatError`.
     static std::vector<std::uint8_t> ToByteArray(std::string_view text);
+    /// A picture keeps its own size; bytes that are none give a blank texture of the size asked for.
+    static Ref<Texture> ToTexture(std::span<const std::uint8_t> bytes, int width, int height);
+    static Ref<Sprite> ToSprite(std::span<const std::uint8_t> bytes, int width, int height);
     /// The smallest that is not below `i`, up to 2^30.
     static int GetClosestPowerOf2(int i);
 
