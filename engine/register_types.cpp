@@ -6,6 +6,7 @@
 #include "engine/render/register_types.h"
 #include "engine/scene/transform.h"
 #include "engine/types/type_registry.h"
+#include "engine/ui/register_types.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ protected:
 
     Ref<Graphic> targetGraphic;
     Color pressedColor{0.86f, 0.86f, 0.86f, 1};
-    Color disabledColor{0.7f, 0.7f, 0.7f, 0.8f};
+    Color disabledColor{0.62f, 0.62f, 0.66f, 1};
     float pressedScale = 1;
 
 private:
