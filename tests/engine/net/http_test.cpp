@@ -12,6 +12,8 @@ using testing::HasSubstr;
 
 class HttpTest : public EngineTest {
 protected:
+    static void SetUpTestSuite() { setenv("no_proxy", "*", 1); }
+
     HttpResponse Fetch(HttpRequest request) {
         const Task<HttpResponse> task = Http::Send(std::move(request));
         EXPECT_TRUE(task.IsPending());
@@ -81,6 +83,8 @@ TEST_F(HttpTest, AnErrorStatusKeepsItsBodyAndANetworkErrorHasNoStatus) {
     server.Route("/to-file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
     const std::pair<std::string, std::string_view> cases[] = {
         {LoopbackServer::DeadUrl(), Http::CANNOT_CONNECT},
+        // A label this long fails before any name server is asked.
+        {"http://" + std::string(70, 'a') + ".invalid", "Cannot resolve destination host"},
         {"file:///etc/passwd", "Malformed URL"},
         {server.Host(), "Malformed URL"},
         {"", "Malformed URL"},
