@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "tests/engine/ui/ui_test.h"
@@ -60,6 +61,15 @@ TEST_F(LayoutTest, PositionsAnchorsAndOffsetsAgree) {
     EXPECT_THAT(Area("Box"), IsArea(10, 20, 1040, 1860));
     box.SetSize(HORIZONTAL, 300);
     EXPECT_THAT(Area("Box"), IsArea(10, 20, 300, 1860));
+}
+
+TEST_F(LayoutTest, TweensMoveTintAndFadeAnElement) {
+    ShowCanvas(R"("Toast": {"components": {"RectTransform": {"anchor": "BOTTOM_LEFT", "size": 100}, "Text": {}}})");
+    Tween::On(Get<RectTransform>("Toast")).AnchoredMove({40, 300}, 0.2f);
+    Tween::On(Get<Text>("Toast")).Tint(Color::Black(), 0.1f).Fade(0.5f, 0.1f);
+    Advance(0.3);
+    EXPECT_THAT(Area("Toast"), IsArea(40, 300, 100, 100));
+    EXPECT_EQ(Get<Text>("Toast").GetColor(), Color::Black().WithAlpha(0.5f));
 }
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildren) {
