@@ -1,7 +1,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "app/launch.h"
 #include "engine/system/device.h"
+#include "engine/system/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/virtual_display.h"
 
@@ -74,6 +76,27 @@ TEST_F(ProgramTest, ItOpensItsWindowAndQuitsCleanlyOnASignal) {
         EXPECT_EQ(outcome.status, 0);
         EXPECT_THAT(outcome.lines, ElementsAre());
     }
+}
+
+TEST_F(ProgramTest, SigtermSavesWhatHasChanged) {
+    const VirtualDisplay display;
+    const std::vector<std::string> command = Command("towerhaul", {"--size", "200x300"});
+    std::vector<const char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(argument.c_str());
+    {
+        const std::jthread player([&] {
+            display.Do({"search", "--sync", "--name", "Towerhaul"});
+            Engine::Current().Post([] {
+                Preferences::SetInt("coins", 7);
+                std::raise(SIGTERM);
+            });
+        });
+        EXPECT_EQ(RunGame(static_cast<int>(arguments.size()), arguments.data(), Audience::PLAYERS), 0);
+    }
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
+
+    const Engine restarted({.dataDir = data.Path() / "new"});
+    EXPECT_EQ(Preferences::GetInt("coins"), 7);
 }
 
 }  // namespace

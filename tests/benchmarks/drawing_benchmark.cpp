@@ -8,6 +8,7 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/render/baked_animator.h"
+#include "engine/render/mesh_slicer.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/scene/scene.h"
 #include "engine/system/screen.h"
@@ -33,6 +34,18 @@ std::vector<Ref<BakedAnimator>> Muster(int count) {
     return figures;
 }
 
+/// Cuts the top off in wedges, and moves them apart.
+void FellTree() {
+    const Ref<MeshSlicer> tree = FindComponent<MeshSlicer>();
+    const Vec3 cut = tree->GetTransform().Position() + UP * 1.3f;
+    const Ref<SceneObject> top = tree->Split(std::array{SlicePlane{cut, {0.1f, 1, -0.2f}}}).front();
+    const std::array cross{SlicePlane{cut, {1, 0, 1}}, SlicePlane{cut, {1, 0, -1}}};
+    for (const Ref<SceneObject>& wedge : top->GetComponent<MeshSlicer>()->Split(cross)) {
+        const Vec3 outwards = Flat(wedge->GetComponent<MeshRenderer>()->GetBounds().center - cut);
+        wedge->GetTransform().SetPosition(wedge->GetTransform().Position() + outwards * 1.5f + UP * 1.5f);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +56,8 @@ int main(int argc, char** argv) {
     Screen::Resize(540, 960);
     OffscreenDisplay display;
     Scenes::LoadMain("showcase/world");
-    if (Content::TryLoad<SceneObject>("showcase/hud")) Instantiate(Content::Load<SceneObject>("showcase/hud"));
+    FellTree();
+    Instantiate(Content::Load<SceneObject>("showcase/hud"));
     const auto figures = Muster(argc > 1 ? std::stoi(argv[1]) : 200);
 
     FrameStatistics statistics;
