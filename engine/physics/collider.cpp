@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-Bounds BoundsOf(std::span<const Vec3> points, const Quat& rotation = {}) {
-    if (points.empty()) return {};
-    Bounds bounds{rotation * points.front()};
-    for (const Vec3& point : points) bounds.Encapsulate(rotation * point);
-    return bounds;
-}
-
 Bounds BoundsOf(const ColliderShape::Box& box, const Quat& rotation) {
     return Bounds{{}, box.halfExtents * 2.0f}.Transformed(glm::mat4_cast(rotation));
 }
@@ -22,7 +15,11 @@ Bounds BoundsOf(const ColliderShape::Capsule& capsule, const Quat& rotation) {
     return {{}, (glm::abs(rotation * UP) * capsule.halfSpine + capsule.radius) * 2.0f};
 }
 
-Bounds BoundsOf(const ColliderShape::Hull& hull, const Quat& rotation) { return BoundsOf(hull.points, rotation); }
+Bounds BoundsOf(const ColliderShape::Hull& hull, const Quat& rotation) {
+    Bounds bounds;
+    for (const Vec3& point : hull.points) bounds.Encapsulate(rotation * point);
+    return bounds;
+}
 
 }  // namespace
 
@@ -111,7 +108,9 @@ void ConvexCollider::SetPoints(std::span<const Vec3> value) {
 }
 
 ColliderShape ConvexCollider::Shape(const Vec3& scale) const {
-    const Vec3 middle = BoundsOf(points).center;
+    // This becomes the centre of mass. Unlike the middle of the bounds, the mean always lies inside the hull.
+    Vec3 middle;
+    for (const Vec3& point : points) middle += point / static_cast<float>(points.size());
     ColliderShape::Hull hull{points};
     for (Vec3& point : hull.points) point = (point - middle) * scale;
     return {middle * scale, std::move(hull)};

@@ -89,9 +89,10 @@ void ContactTracker::Deliver(SceneObject& object, const Collision& collision, bo
                                               &ITriggerHandler::OnTriggerExit};
     const auto hook = static_cast<std::size_t>(phase);
     if (isTrigger) {
-        object.Notify<ITriggerHandler>([&](auto& handler) { (handler.*TRIGGER_HOOKS[hook])(collision.collider); });
+        object.Notify<ITriggerHandler>(
+            [&](ITriggerHandler& handler) { (handler.*TRIGGER_HOOKS[hook])(collision.collider); });
     } else {
-        object.Notify<IContactHandler>([&](auto& handler) { (handler.*CONTACT_HOOKS[hook])(collision); });
+        object.Notify<IContactHandler>([&](IContactHandler& handler) { (handler.*CONTACT_HOOKS[hook])(collision); });
     }
 }
 

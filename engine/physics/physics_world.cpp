@@ -61,8 +61,9 @@ void PhysicsWorld::Sync(const Ref<Collider>& collider, Mirror& mirror) {
     const auto body = collider->IsTrigger() ? _bodies.end() : _bodies.find(fitting.body);
     if (body != _bodies.end()) fitting.offset = RigidPose::Between(fitting.body->GetTransform(), transform);
 
+    const RigidPose before = std::exchange(mirror.pose, RigidPose::Of(transform));
     if (!std::exchange(mirror.changed, false) && fitting.IsLike(mirror.fitting)) {
-        if (mirror.actor) mirror.actor->MoveTo(RigidPose::Of(transform));
+        if (mirror.actor && mirror.pose != before) mirror.actor->MoveTo(mirror.pose);
         return;
     }
 
@@ -72,7 +73,7 @@ void PhysicsWorld::Sync(const Ref<Collider>& collider, Mirror& mirror) {
         body->second.Attach(collider);
     } else {
         mirror.actor = std::make_unique<PhysicsActor>(_bullet, PhysicsActor::Motion::BY_TRANSFORM, fitting.body,
-                                                      std::span(&collider, 1), transform, RigidPose::Of(transform));
+                                                      std::span(&collider, 1), transform, mirror.pose);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     struct Mirror {
         bool changed = true;
         std::uint32_t poseVersion = 0;
+        RigidPose pose;
         Fitting fitting;
         /// Unless it is part of a `DynamicBody`.
         std::unique_ptr<PhysicsActor> actor;
