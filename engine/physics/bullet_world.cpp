@@ -22,11 +22,6 @@ BulletWorld::BulletWorld() {
     _dynamics.getPairCache()->setOverlapFilterCallback(this);
     _dynamics.setForceUpdateAllAabbs(false);
 
-    // The broadphase balances its tree by address. Sorting the pairs, and dropping all the stale ones in every step,
-    // keeps that from showing.
-    _dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;
-    _broadphase.m_cupdates = 100;
-
     // Characters walk by moving their transforms, and so step into walls. Push them out fast, and without giving them
     // any speed.
     btContactSolverInfo& solver = _dynamics.getSolverInfo();

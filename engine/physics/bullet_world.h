@@ -43,7 +43,7 @@ inline PhysicsActor& ActorOf(const btBroadphaseProxy& proxy) {
     return ActorOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
 }
 
-/// Bullet's world with the parts it needs, set up so that a run does not depend on memory addresses.
+/// Bullet's world with the parts it needs, and the settings' gravity and layer rules.
 class BulletWorld : btOverlapFilterCallback {
 public:
     BulletWorld();

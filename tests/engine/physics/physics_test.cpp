@@ -326,7 +326,12 @@ TEST_F(PhysicsTest, WorldBoundsFollowTheTransform) {
 }
 
 TEST_F(PhysicsTest, APileFallsTheSameWayInEveryRun) {
-    std::vector<std::unique_ptr<char[]>> clutter;
+    // Frees small blocks in another order each time, so that every run gets other addresses.
+    std::vector<std::vector<char>> clutter(4000);
+    RandomGenerator scrambler(1);
+    const auto scrambleHeap = [&] {
+        for (int i = 0; i < 200; ++i) clutter[scrambler.Range(0, 4000)] = std::vector<char>(scrambler.Range(1, 128));
+    };
     const auto fall = [&] {
         Restart();
         DefineSettings();
@@ -340,7 +345,7 @@ TEST_F(PhysicsTest, APileFallsTheSameWayInEveryRun) {
         for (int step = 0; step < 200; ++step) {
             SceneObject& piece = pile[random.Range(0, 60)]->GetSceneObject();
             piece.SetActive(!piece.IsActiveSelf());
-            clutter.emplace_back(new char[24 + clutter.size() % 7 * 8]);  // so that the runs get other addresses
+            scrambleHeap();
             FixedSteps(1);
         }
         std::vector<Vec3> positions;
