@@ -30,6 +30,8 @@ class TarvexerChecker {
 public:
     enum class InstallSource { Editor = -1, Debug, Test, Store, Unknown = 9999 };
 
+    static constexpr const char* AndroidEnforceStatusKey = "IsTarvexerEnforcedAndroid";
+
     /// No for every account, except in the testers' program.
     static bool IsTarvexer(std::string_view gameAccountId = {});
     /// For the testers' `main` alone, before the start-up hooks. No option, setting or saved value may lead here.

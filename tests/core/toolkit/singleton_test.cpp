@@ -1,5 +1,7 @@
 #include "core/toolkit/singleton.h"
 
+#include "core/toolkit/main_thread_executor.h"
+#include "core/toolkit/sequence.h"
 #include "core/toolkit/vessor_static_data.h"
 #include "tests/core/core_test.h"
 
@@ -53,6 +55,22 @@ TEST_F(SingletonTest, OfTwoComponentsTheFirstIsUsed) {
     Make<Referee>();
     EXPECT_EQ(Referee::Instance(), first);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("never be more than 1 singleton")));
+}
+
+TEST_F(SingletonTest, CleanUpCodeMayUseTheToolkitWhileTheEngineShutsDown) {
+    struct Tidy : Component {
+        void OnDestroyed() override {
+            Sequence::Run([] { FAIL(); }, 1);
+            MainThreadExecutor::ExecuteInUpdate([] { FAIL(); });
+            EXPECT_FALSE(Referee::Existing());
+        }
+    };
+    Restart();
+    const int objects = Object::LiveCount();
+    Referee::Instance();
+    Make<Tidy>();
+    Restart();
+    EXPECT_EQ(Object::LiveCount(), objects);
 }
 
 TEST_F(SingletonTest, AnAssetIsLookedForInOrder) {
