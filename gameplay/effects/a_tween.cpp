@@ -1,0 +1,73 @@
+#include "gameplay/effects/a_tween.h"
+
+#include "engine/system/time.h"
+
+namespace gameplay {
+
+void ATween::TimedTweenParams::Describe(Type<TimedTweenParams>& type) {
+    type.Name("Utils.Tweener.ATween+TimedTweenParams").Field("duration", &TimedTweenParams::duration);
+}
+
+ATween::ATween(Ref<Object> subject, Callback<> completeCallback)
+    : _subject(subject), _completeCallback(std::move(completeCallback)) {}
+
+float ATween::SpentTime() const { return static_cast<float>(Time::Now() - _startTime); }
+
+void ATween::Start() {
+    if (_state == STATE::STARTED) return;
+    _state = STATE::STARTED;
+    _startTime = Time::Now();
+    if (const auto sequencer = TweenerSequencer::Instance()) sequencer->AddTween(shared_from_this());
+}
+
+void ATween::Update(float deltaTime) {
+    if (_state != STATE::STARTED) return;
+    if (!_subject || (Duration() >= 0 && Duration() <= SpentTime())) {
+        Complete();
+    } else {
+        DoUpdate(deltaTime);
+    }
+}
+
+void ATween::Complete() {
+    _state = STATE::COMPLETED;
+    if (!_subject) return;
+    DoComplete();
+    _completeCallback();
+}
+
+void ATween::Kill(bool complete) {
+    const std::shared_ptr<ATween> keepAlive = shared_from_this();
+    if (const auto sequencer = TweenerSequencer::Existing()) sequencer->RemoveTween(*this);
+    if (complete) Complete();
+}
+
+void TweenerSequencer::Describe(Type<TweenerSequencer>& type) {
+    type.Name("Utils.Tweener.TweenerSequencer").Base<LudexSingleton>();
+}
+
+void TweenerSequencer::AddTween(const std::shared_ptr<ATween>& tween) {
+    if (!std::exchange(tween->_listed, true)) _tweens.push_back(tween);
+}
+
+void TweenerSequencer::RemoveTween(ATween& tween) {
+    if (!std::exchange(tween._listed, false)) return;
+    std::erase_if(_tweens, [&](const auto& each) { return each.get() == &tween; });
+}
+
+void TweenerSequencer::Update() {
+    _walk.assign(_tweens.rbegin(), _tweens.rend());
+    for (const std::shared_ptr<ATween>& tween : _walk) {
+        if (!tween->_listed) continue;
+        try {
+            tween->Update(Time::Delta());
+            if (tween->State() == ATween::STATE::COMPLETED) RemoveTween(*tween);
+        } catch (...) {
+            LogCurrentException(tween->_subject ? *tween->_subject : *this);
+            RemoveTween(*tween);
+        }
+    }
+    _walk.clear();
+}
+
+}  // namespace gameplay

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "gameplay/entities/health.h"
+
+namespace gameplay {
+
+/// One damage number that floats away and fades.
+class HitEffectUI : public Component {
+public:
+    /// Of each fade.
+    static constexpr float TWEEN_TIME = 0.1f;
+
+    static void Describe(Type<HitEffectUI>& type);
+
+    void Init(int damage, const Color& color);
+
+    Event<Ref<HitEffectUI>> effectCompletedEvent;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void Update() override;
+
+    /// Height in the world over the share of `_tweenTime` that has passed.
+    Curve _heightCurve;
+    /// How far it can drift sideways in `_tweenTime`.
+    float _distance = 2;
+    float _tweenTime = 2;
+    /// Until it is free for the next hit.
+    float _respawnTime = 2;
+    Ref<Text> _text;
+    Ref<CanvasGroup> _canvasGroup;
+
+    Vec3 _initialDirection;
+    Vec3 _initialPosition;
+    double _startTime = 0;
+    bool _initialized = false;
+    bool _fadingOut = false;
+};
+
+/// Shows each hit on its entity as a number, as long as one of its few is free.
+class HitEffectsUI : public EntityBehavior {
+public:
+    static void Describe(Type<HitEffectsUI>& type);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnHpUpdated(Ref<EntityBehavior> from, int delta);
+    void OnEffectCompleted(Ref<HitEffectUI> effect);
+
+    Color _textColor;
+    std::vector<Ref<HitEffectUI>> _hitEffects;
+    Ref<HpUpdateEvent> _hpUpdateEvent;
+
+    /// The next to be used comes first.
+    std::vector<Ref<HitEffectUI>> _availableEffects;
+};
+
+}  // namespace gameplay

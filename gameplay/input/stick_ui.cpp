@@ -1,0 +1,67 @@
+#include "gameplay/input/stick_ui.h"
+
+#include "engine/ui/canvas.h"
+#include "gameplay/effects/tween_helper.h"
+
+namespace gameplay {
+
+void StickUI::Describe(Type<StickUI>& type) {
+    type.Name("SticksControl.UI.StickUI")
+        .Field("stickTr", &StickUI::stickTr)
+        .Field("maxMove", &StickUI::maxMove)
+        .Field("inactiveAlpha", &StickUI::inactiveAlpha)
+        .Field("activeAlpha", &StickUI::activeAlpha)
+        .Field("side", &StickUI::side)
+        .Sibling("canvasGroup", &StickUI::canvasGroup)
+        .Inject("stickMoveEvent", &StickUI::stickMoveEvent)
+        .Inject("stickDownEvent", &StickUI::stickDownEvent)
+        .Inject("stickUpEvent", &StickUI::stickUpEvent)
+        .Inject("_stickUIInitialized", &StickUI::_stickUIInitialized);
+}
+
+void StickUI::OnCreated() {
+    initialPosition = GetRectTransform().AnchoredPosition();
+    _stickUIInitialized->Trigger(GetSceneObject().GetComponentInParent<CanvasScaler>());
+}
+
+void StickUI::OnActivated() {
+    stickMoveEvent->AddEventListener({this, &StickUI::OnMove});
+    stickDownEvent->AddEventListener({this, &StickUI::OnDown});
+    stickUpEvent->AddEventListener({this, &StickUI::OnUp});
+    // It may have been hidden with a finger still on it.
+    Tween::KillAll(canvasGroup);
+    canvasGroup->SetAlpha(inactiveAlpha);
+    stickTr->SetAnchoredPosition({});
+    GetRectTransform().SetAnchoredPosition(initialPosition);
+}
+
+void StickUI::OnDeactivated() {
+    stickMoveEvent->RemoveEventListener({this, &StickUI::OnMove});
+    stickDownEvent->RemoveEventListener({this, &StickUI::OnDown});
+    stickUpEvent->RemoveEventListener({this, &StickUI::OnUp});
+}
+
+void StickUI::OnDown(StickSide eventSide, Vec3 position) {
+    if (eventSide != side) return;
+    _return.Kill();
+    // The keyboard gives no position, and the stick would flick to the corner for a frame.
+    if (position != Vec3()) GetTransform().SetPosition(position);
+    FadeTo(*canvasGroup, activeAlpha, FADE_TIME);
+}
+
+void StickUI::OnMove(StickSide eventSide, Vec3 direction, Vec3 startPos, bool) {
+    if (eventSide != side) return;
+    GetTransform().SetPosition(startPos);
+    stickTr->SetAnchoredPosition(Vec2(direction.x, direction.z) * maxMove);
+}
+
+void StickUI::OnUp(StickSide eventSide, bool) {
+    if (eventSide != side) return;
+    stickTr->SetAnchoredPosition({});
+    FadeTo(*canvasGroup, inactiveAlpha, FADE_TIME);
+    _return =
+        Tween::On(GetRectTransform())
+            .To(&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, initialPosition, FADE_TIME);
+}
+
+}  // namespace gameplay

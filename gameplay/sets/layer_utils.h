@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/transform.h"
+#include "gameplay/layer.h"
+
+namespace gameplay {
+
+namespace Utils {
+
+struct SceneObjectUtils {
+    /// A missing object is left alone.
+    static void SetLayerRecursively(const Ref<SceneObject>& object, int newLayer) {
+        if (!object) return;
+        for (const auto& each : object->GetComponentsInChildren<Transform>(Inactive::INCLUDE)) {
+            each->GetSceneObject().SetLayer(newLayer);
+        }
+    }
+};
+
+}  // namespace Utils
+
+}  // namespace gameplay
