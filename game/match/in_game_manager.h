@@ -1,0 +1,86 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "game/economy/random_name_generator.h"
+#include "game/match/in_game_state.h"
+#include "game/match/time_manager.h"
+#include "gameplay/entities/entity.h"
+
+namespace analytics {
+class AnalyticsManager;
+}
+
+namespace game {
+
+class ArmyData;
+class ArmyDataSet;
+class BuildingController;
+class BuildingControllerRuntimeSet;
+struct BuildingDestroyedEvent;
+struct EndGameEvent;
+struct GameData;
+class PlayerProfile;
+class XpData;
+
+/// Leads one match from the intro to its result, and pays out the experience. Each level has its own.
+class InGameManager : public Component {
+public:
+    /// For the player.
+    enum class EndGameState { LOST, WON, DRAW };
+
+    static constexpr const char* IN_GAME_CONTEXT = "InGame";
+    static constexpr const char* END_GAME_CONTEXT = "EndGame";
+
+    static void Describe(Type<InGameManager>& type);
+
+    /// Only the first call counts.
+    void EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit);
+    /// A draw if all armies' buildings are equally sound; otherwise those of the weakest army fall.
+    void EndTimerEndGame();
+
+    /// These give a tower's building, and throw if there is none.
+    Ref<BuildingController> GetFirstOpponentBuildingController() const;
+    Ref<BuildingController> GetPlayerBuildingController() const;
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    void NameArmies();
+    void OnStateChanged(InGameState::StateEnum state);
+    void SetStateAfter(InGameState::StateEnum state, float delay);
+    void BeginPlay();
+    void OnBuildingDestroyed(Ref<BuildingController> building);
+    void OnTime(TimeManager::State state, bool changed, float remaining);
+    void LeaveMatchScreen(EndGameState endGameState);
+
+    Ref<InGameState> _inGameState;
+    Ref<GameData> _gameData;
+    Ref<XpData> _xpData;
+    Ref<PlayerProfile> _playerProfile;
+    Ref<AnalyticsManager> _analyticsManager;
+    Ref<BuildingControllerRuntimeSet> _buildingsRuntimeSet;
+    Ref<ArmyDataSet> _armyDataSet;
+    Ref<BuildingDestroyedEvent> _buildingDestroyedEvent;
+    Ref<EndGameEvent> _endGameEvent;
+    Ref<TimeEvent> _timeEvent;
+
+    /// As they stood when play began.
+    std::vector<Ref<BuildingController>> _towersSet;
+    /// A tower that is rebuilt and falls again still counts once.
+    std::set<Ref<BuildingController>> _destroyedOpponents;
+    RandomNameGenerator _randomNameGenerator;
+    bool _ended = false;
+};
+
+void Describe(EnumType<InGameManager::EndGameState>& type);
+
+/// (the player's result, the winner's army; in a draw, the player's)
+struct EndGameEvent : GameEvent<InGameManager::EndGameState, Ref<ArmyData>> {
+    static void Describe(Type<EndGameEvent>& type) { DescribeChannel(type, "Game.Events.EndGameEvent"); }
+};
+
+}  // namespace game
