@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/layer.h"
+#include "gameplay/sets/runtime_set.h"
+#include "gameplay/spatial/quad_tree_system.h"
+
+namespace game {
+
+class ObstaclesQuadTreeSystem;
+class ObstaclesRuntimeSet;
+
+/// A circle on the ground that soldiers walk around. It never moves.
+class ObstacleController : public Component, public IQuadTreeItem {
+public:
+    static void Describe(Type<ObstacleController>& type);
+
+    float Radius() const { return _radius; }
+    /// The origin until its first frame.
+    const Vec3& Position() const { return _position; }
+    Vec2 Position2D() const override { return {_position.x, _position.z}; }
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    float _radius = 4;
+    Ref<ObstaclesRuntimeSet> _obstaclesRuntimeSet;
+
+    Vec3 _position;
+};
+
+/// The obstacles of the level.
+class ObstaclesRuntimeSet : public GenericRuntimeSet<Ref<ObstacleController>> {
+public:
+    static void Describe(Type<ObstaclesRuntimeSet>& type);
+
+    const Ref<ObstaclesQuadTreeSystem>& GetQuadTreeSystem() const { return _quadTreeSystem; }
+    void SetQuadTreeSystem(const Ref<ObstaclesQuadTreeSystem>& system) { _quadTreeSystem = system; }
+
+private:
+    Ref<ObstaclesQuadTreeSystem> _quadTreeSystem;
+};
+
+/// Finds the obstacles near a point. One must be in the scene before any soldier moves.
+class ObstaclesQuadTreeSystem : public QuadTreeSystem<Ref<ObstacleController>> {
+public:
+    static void Describe(Type<ObstaclesQuadTreeSystem>& type);
+
+protected:
+    void OnCreated() override;
+    std::span<const Ref<ObstacleController>> Items() const override { return _obstaclesRuntimeSet->List(); }
+
+private:
+    Ref<ObstaclesRuntimeSet> _obstaclesRuntimeSet;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "game/layer.h"
+#include "gameplay/entities/health.h"
+
+namespace game {
+
+class ArmyRuntimeSet;
+class CharacterEntity;
+struct ArmyData;
+
+/// How a soldier or a tower deals its damage.
+class BaseWeapon : public Component {
+public:
+    static void Describe(Type<BaseWeapon>& type);
+
+    /// One strike by `from`, whose squared reach is `sqrRange`.
+    virtual void Attack(const Ref<Health>& target, int damage, float sqrRange, const Ref<EntityBehavior>& from,
+                        const Ref<ArmyData>& fromArmyData) = 0;
+};
+
+/// Strikes the target alone.
+class MeleeWeapon : public BaseWeapon {
+public:
+    static void Describe(Type<MeleeWeapon>& type);
+
+    void Attack(const Ref<Health>& target, int damage, float sqrRange, const Ref<EntityBehavior>& from,
+                const Ref<ArmyData>& fromArmyData) override;
+};
+
+/// Strikes the target and every opponent in reach, each once.
+class CircularMeleeWeapon : public BaseWeapon {
+public:
+    static void Describe(Type<CircularMeleeWeapon>& type);
+
+    void Attack(const Ref<Health>& target, int damage, float sqrRange, const Ref<EntityBehavior>& from,
+                const Ref<ArmyData>& fromArmyData) override;
+
+private:
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
+
+    std::array<Ref<CharacterEntity>, 100> _entities;
+};
+
+/// Hits each of `victims` that still has a health, and says whether `target` was among them.
+bool HitEach(std::span<const Ref<CharacterEntity>> victims, const Ref<Health>& target, int damage,
+             const Ref<EntityBehavior>& from, const Vec3& hitDirection);
+
+}  // namespace game
