@@ -23,7 +23,8 @@ struct DataAssetToMat {
 using DataAssetToMatDic = std::map<Ref<DataAsset>, std::vector<Ref<Material>>>;
 
 /// Who an army is. It lasts from match to match.
-struct ArmyData : ListableData<ArmyData> {
+class ArmyData : public ListableData<ArmyData> {
+public:
     static void Describe(Type<ArmyData>& type);
 
     Ref<GenericDataSet<ArmyData>> DataSet() const override;

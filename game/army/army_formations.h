@@ -10,7 +10,7 @@
 namespace game {
 
 class UnitController;
-struct UnitData;
+class UnitData;
 
 /// The point behind a hero at which its soldiers of one kind line up.
 class TransformFormation : public Component {

@@ -11,7 +11,7 @@ namespace game {
 
 class ArmyController;
 class CharacterEntity;
-struct ArmyData;
+class ArmyData;
 struct EntityRuntimeData;
 
 /// Who fights for which army in this match, and against whom. Its lists are in order of joining; walk a copy of one
@@ -51,7 +51,7 @@ private:
         Ref<ArmyData> data;
         Characters characters;
         /// Of `characters`, index by index.
-        std::vector<std::shared_ptr<const EntityRuntimeData>> records;
+        std::vector<Ref<EntityRuntimeData>> records;
         Characters opponents;
         Ref<ArmyController> commander;
         Commanders opponentCommanders;

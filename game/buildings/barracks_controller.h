@@ -15,7 +15,7 @@ class BarracksController;
 class InventoryData;
 class UnitBuilderController;
 struct CameraSwitchEvent;
-struct InGameSpawnerRoot;
+class InGameSpawnerRoot;
 struct UndoSwitchCameraEvent;
 
 enum class UnitBuilderState {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/range_item_checker.h"
+#include "game/common/a_range_item_checker.h"
 #include "game/common/resources_consumer.h"
 #include "game/hero/character_entity.h"
 #include "gameplay/effects/effect.h"
@@ -19,8 +19,8 @@ namespace game {
 
 class ArmyController;
 class BuildingController;
-struct ArmyData;
-struct ResourceRewardData;
+class ArmyData;
+class ResourceRewardData;
 
 /// One kind of building.
 struct BuildingData : DataAsset {
@@ -107,7 +107,7 @@ public:
     float BuildSqrRange() const override { return _buildBuildSqrRange; }
     Transform& ToCheckTransform() const override { return GetTransform(); }
 
-    std::span<const Ref<ResourceRewardData>> RecipeResources() const override { return _resourceRewardDatas; }
+    const std::vector<Ref<ResourceRewardData>>& RecipeResources() const override { return _resourceRewardDatas; }
     /// It stands now.
     bool Completed() const override { return _built; }
     /// Both are 0 for a kind outside the recipe.

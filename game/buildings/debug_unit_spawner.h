@@ -6,7 +6,7 @@
 namespace game {
 
 class ArmyController;
-struct UnitData;
+class UnitData;
 
 /// Gives a hero a crowd for free shortly after the start, for trying things out.
 class DebugUnitSpawner : public Component {

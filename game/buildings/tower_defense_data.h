@@ -13,7 +13,7 @@ struct TowerDefenseData : DataAsset {
     struct DamageUpgradeData : UpgradableData<int, int> {
         static void Describe(Type<DamageUpgradeData>& type);
 
-        BuyableItem GetBuyableItem(const EntityBehavior& tower, BuyableItem::BuyCallbackDelegate bought) const override;
+        BuyableItem GetBuyableItem(const EntityBehavior& tower, Callback<> buy) const override;
         /// "Damage 10(+5)"
         std::string GetDescription(const EntityBehavior& tower) const override;
     };
@@ -22,7 +22,7 @@ struct TowerDefenseData : DataAsset {
     struct FirerateUpgradeData : UpgradableData<int, float> {
         static void Describe(Type<FirerateUpgradeData>& type);
 
-        BuyableItem GetBuyableItem(const EntityBehavior& tower, BuyableItem::BuyCallbackDelegate bought) const override;
+        BuyableItem GetBuyableItem(const EntityBehavior& tower, Callback<> buy) const override;
         /// "Fire rate 1(-0.2) s"
         std::string GetDescription(const EntityBehavior& tower) const override;
     };

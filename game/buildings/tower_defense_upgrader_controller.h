@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/buildings/tower_defense.h"
-#include "game/common/range_item_checker.h"
+#include "game/common/a_range_item_checker.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/buildings/barracks_controller.h"
-#include "game/common/range_item_checker.h"
+#include "game/common/a_range_item_checker.h"
 
 namespace game {
 

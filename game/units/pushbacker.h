@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/transform.h"
 #include "game/layer.h"
 
@@ -27,8 +25,8 @@ struct PushbackerData {
 /// does.
 class Pushbacker {
 public:
-    Pushbacker(const PushbackerData& data, std::shared_ptr<EntityRuntimeData> record)
-        : _pushbackerData(&data), _entityRuntimeData(std::move(record)) {}
+    Pushbacker(const PushbackerData& data, const Ref<EntityRuntimeData>& record)
+        : _pushbackerData(&data), _entityRuntimeData(record) {}
     Pushbacker(const PushbackerData& data, const Ref<Transform>& transform)
         : _pushbackerData(&data), _transform(transform) {}
 
@@ -42,7 +40,7 @@ public:
 
 private:
     const PushbackerData* _pushbackerData;
-    std::shared_ptr<EntityRuntimeData> _entityRuntimeData;
+    Ref<EntityRuntimeData> _entityRuntimeData;
     Ref<Transform> _transform;
 
     float _coef = 0;

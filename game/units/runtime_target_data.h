@@ -9,7 +9,7 @@
 namespace game {
 
 class UnitController;
-struct ArmyData;
+class ArmyData;
 
 /// What the soldiers of each army have set out to attack.
 class RuntimeTargetData : public DataAsset {

@@ -25,7 +25,7 @@ class CharacterMover;
 class InGameState;
 class RuntimeTargetData;
 struct ArmyControllerKilledEvent;
-struct ArmyData;
+class ArmyData;
 struct WorldBoundsData;
 
 /// A soldier has got a commander: when it is bought, and again when a respawned hero adopts it.
@@ -67,9 +67,7 @@ public:
     const Ref<ArmyRuntimeSet>& GetArmyRuntimeSet() const { return _armyRuntimeSet; }
     const Ref<BaseWeapon>& Weapon() const { return _weapon; }
     Transform& RotateTransform() const { return *_rotateTransform; }
-    const std::shared_ptr<CharacterEntityRuntimeData>& GetCharacterEntityRuntimeData() const {
-        return _characterEntityRuntimeData;
-    }
+    const Ref<CharacterEntityRuntimeData>& GetCharacterEntityRuntimeData() const { return _characterEntityRuntimeData; }
 
     void ForceState(std::shared_ptr<UnitState> state);
     const StateMachine<UnitController>& States() const { return _stateMachine; }
@@ -138,10 +136,10 @@ private:
     Ref<ArmyController> _commander;
     Ref<Transform> _commanderRotateTransform;
     Ref<ArmyData> _armyData;
-    std::shared_ptr<CharacterEntityRuntimeData> _characterEntityRuntimeData;
+    Ref<CharacterEntityRuntimeData> _characterEntityRuntimeData;
     ObstaclesControllerAvoider _obstaclesControllerAvoider;
     /// Who was near at the last query. Their records are live, so the positions are current.
-    std::vector<std::shared_ptr<CharacterEntityRuntimeData>> _surroundingEntities;
+    std::vector<Ref<CharacterEntityRuntimeData>> _surroundingEntities;
     int _quadTreeCheckFramesCount = 0;
     float _sqrLookRotation = 0;
     float _sqrStopDistance = 0;

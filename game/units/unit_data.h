@@ -9,7 +9,7 @@
 namespace game {
 
 class UnitController;
-struct ResourceRewardData;
+class ResourceRewardData;
 struct UnitDataSet;
 
 /// How quickly a held purchase repeats.
@@ -24,7 +24,8 @@ struct BuyData : DataAsset {
 };
 
 /// One kind of soldier.
-struct UnitData : ListableData<UnitData> {
+class UnitData : public ListableData<UnitData> {
+public:
     static void Describe(Type<UnitData>& type);
 
     Ref<GenericDataSet<UnitData>> DataSet() const override;

@@ -9,7 +9,7 @@ namespace game {
 
 class ArmyRuntimeSet;
 class CharacterEntity;
-struct ArmyData;
+class ArmyData;
 
 /// How a soldier or a tower deals its damage.
 class BaseWeapon : public Component {
