@@ -1,0 +1,76 @@
+// What the frame loop and the copying of a template cost.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/content/content.h"
+#include "engine/engine.h"
+#include "engine/types/type_registry.h"
+#include "tests/support/allocation_counter.h"
+
+using namespace engine;
+
+namespace {
+
+struct Sleeper : Component {
+    static void Describe(Type<Sleeper>& type) {
+        type.Name("Sleeper")
+            .Field("speed", &Sleeper::speed)
+            .Field("offset", &Sleeper::offset)
+            .Field("label", &Sleeper::label)
+            .Field("target", &Sleeper::target);
+    }
+
+    float speed = 0;
+    Vec3 offset;
+    std::string label;
+    Ref<Transform> target;
+};
+
+struct Ticker : Component {
+    void Update() override {}
+};
+
+template <class Work>
+double MedianMicroseconds(Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < 1001; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+template <class T>
+void AddMany() {
+    for (int i = 0; i < 10'000; ++i) SceneObject::Create("Many")->AddComponent<T>();
+}
+
+}  // namespace
+
+int main() {
+    Engine engine({.seed = 1, .virtualClock = WallTime()});
+    engine.Types().Add<Sleeper>();
+    const auto frame = [&] { engine.RunFrame(1.0 / 60); };
+
+    fmt::print("empty frame: {:.2f} us\n", MedianMicroseconds(frame));
+    AddMany<Sleeper>();
+    fmt::print("with 10,000 components without a per-frame hook: {:.2f} us\n", MedianMicroseconds(frame));
+    AddMany<Ticker>();
+    fmt::print("with 10,000 more that do nothing in Update: {:.2f} us\n", MedianMicroseconds(frame));
+    fmt::print("allocations in such a frame: {}\n", CountAllocations(frame));
+
+    JsonValue root;
+    JsonValue& components = root.Set("components", {});
+    for (int i = 0; i < 15; ++i) {
+        components.Set(fmt::format("Sleeper#{}", i),
+                       JsonValue::Parse(R"({"speed": 2, "label": "one", "target": "@"})"));
+    }
+    Content::Define("fifteen", root.Dump());
+    const Ref<SceneObject> original = Content::Load<SceneObject>("fifteen");
+    fmt::print("copying a template of 15 components: {:.2f} us\n", MedianMicroseconds([&] { Instantiate(original); }));
+}
