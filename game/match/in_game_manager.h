@@ -14,8 +14,8 @@ class AnalyticsManager;
 
 namespace game {
 
-class ArmyData;
-class ArmyDataSet;
+struct ArmyData;
+struct ArmyDataSet;
 class BuildingController;
 class BuildingControllerRuntimeSet;
 struct BuildingDestroyedEvent;
@@ -53,7 +53,7 @@ private:
     void OnStateChanged(InGameState::StateEnum state);
     void SetStateAfter(InGameState::StateEnum state, float delay);
     void BeginPlay();
-    void OnBuildingDestroyed(Ref<BuildingController> building);
+    void OnBuildingDestroyed(Ref<EntityBehavior> building);
     void OnTime(TimeManager::State state, bool changed, float remaining);
     void LeaveMatchScreen(EndGameState endGameState);
 

@@ -32,6 +32,8 @@ public:
     /// Throws it from where it is, with `direction` as the impulse. `fromName` is the source that analytics hears of.
     virtual void Init(const Vec3& direction, std::string_view fromName, int specificRewardAmount);
 
+    /// Puts it at `origin`, and has `Init` throw it with a `RandomToss`.
+    void TossFrom(const Transform& origin, float force, std::string_view fromName, int amount = NO_SPECIFIC_AMOUNT);
     /// Hands it back to the pool.
     void SetCanRespawn();
     void ResetScale() { GetTransform().SetLocalScale(_initialScale); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/level/level_data.h"
+
+namespace gameplay {
+class GameState;
+}
+
+namespace game {
+
+struct ArmyDataSet;
+class ArmyRuntimeSet;
+struct BarracksControllerRuntimeSet;
+class BuildingControllerRuntimeSet;
+class InGameState;
+class MarketControllerRuntimeSet;
+class ResourcesControllerIngameSet;
+class ResourcesRewardIngameSet;
+class RuntimeTargetData;
+struct TowerDefenseRuntimeSet;
+
+/// Whenever the match screen is entered, clears away the last match and loads a level at random.
+class LevelManager : public Component {
+public:
+    static constexpr int TARGET_FRAME_RATE = 60;
+
+    static void Describe(Type<LevelManager>& type);
+
+    void LoadLevel();
+    /// Unset before the first match. It stays loaded until the next begins.
+    const Ref<LevelData>& SelectedLevel() const { return _selectedLevel; }
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void UnloadLevel();
+    void ClearArmies();
+    void LoadNextLevel();
+    void OnSceneLoaded(Ref<Scene> scene);
+
+    Ref<GameState> _playGameState;
+    Ref<InGameState> _inGameState;
+    Ref<LevelDataSet> _levelDataSet;
+    Ref<BuildingControllerRuntimeSet> _buildingControllerRuntimeSet;
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
+    Ref<BarracksControllerRuntimeSet> _barracksControllerRuntimeSet;
+    Ref<ResourcesControllerIngameSet> _resourcesControllerIngameSet;
+    Ref<MarketControllerRuntimeSet> _marketControllerRuntimeSet;
+    Ref<TowerDefenseRuntimeSet> _towerDefenseRuntimeSet;
+    Ref<ResourcesRewardIngameSet> _resourcesRewardIngameSet;
+    Ref<RuntimeTargetData> _runtimeTargetData;
+    Ref<ArmyDataSet> _armyDataSet;
+    Ref<LevelLoadedEvent> _levelLoadedEvent;
+
+    Ref<LevelData> _selectedLevel;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/match/register_types.h"
+
+#include "engine/types/type_registry.h"
+#include "game/match/animation_event_listener.h"
+#include "game/match/cheats_manager.h"
+#include "game/match/fake_match_maker.h"
+#include "game/match/game_data.h"
+#include "game/match/in_game_manager.h"
+#include "game/match/in_game_spawner_root.h"
+#include "game/match/in_game_state.h"
+#include "game/match/tips_data.h"
+
+namespace game {
+
+void RegisterMatchTypes(TypeRegistry& types) {
+    types.Add<InGameState>();
+    types.Add<GameData>();
+    types.Add<TipsData>();
+    types.Add<InGameSpawnerRoot>();
+    types.Add<InGameSpawnerRootSetter>();
+    types.Add<FakeMatchMaker>();
+    types.Add<PlayerJoinedEvent>();
+    types.Add<MatchmakingCompletedEvent>();
+    types.Add<InGameManager>();
+    types.Add<EndGameEvent>();
+    types.Add<AnimationEventListener>();
+    types.Add<CheatsManager>();
+}
+
+}  // namespace game
