@@ -36,7 +36,7 @@ struct ArmyFormations {
         int Count() const { return static_cast<int>(unitControllers.size()); }
         Transform& Anchor() const { return *transform; }
         /// From the anchor, for a hero that faces along z. Throws for a soldier without a slot.
-        Vec3 GetFormationPosition(const Ref<UnitController>& unit) const;
+        Vec3 GetFormationPosition(const UnitController& unit) const;
 
         Ref<UnitData> unitData;
         /// Between neighbours, across and along.
@@ -49,7 +49,7 @@ struct ArmyFormations {
         /// These two go by slot.
         std::vector<Ref<UnitController>> unitControllers;
         std::vector<Vec3> formationPositions;
-        std::unordered_map<Ref<UnitController>, int> unitToPos;
+        std::unordered_map<Ref<const UnitController>, int> unitToPos;
     };
 
     /// A block of up to `unitsCount` soldiers marches in rows of `rowSize`.

@@ -7,7 +7,6 @@
 
 namespace game {
 
-class CurrencyData;
 class GenericBuyButton;
 
 /// One row of the upgrade panel: a value, what the next level adds, and the button that buys it with the player's
@@ -29,7 +28,6 @@ private:
     Ref<GenericBuyButton> _buyButton;
     Ref<Image> _icon;
     Ref<Text> _nameText;
-    Ref<CurrencyData> _currencyData;
 
     Table* _upgradableData = nullptr;
     Ref<EntityBehavior> _entityBehavior;

@@ -36,10 +36,13 @@ public:
 
 protected:
     void OnCreated() override;
+    /// A hero that is taken off the field leaves its barracks too.
+    void OnDeactivated() override { Leave(); }
 
 private:
     void Update() override;
     bool CanUse(const Ref<BarracksController>& barracks) const;
+    void Leave();
 
     Ref<UnitBuilderData> _unitBuilderData;
     Ref<BarracksControllerRuntimeSet> _barracksControllerRuntimeSet;

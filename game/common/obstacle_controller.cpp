@@ -1,0 +1,32 @@
+#include "game/common/obstacle_controller.h"
+
+#include "engine/scene/transform.h"
+
+namespace game {
+
+void ObstacleController::Describe(Type<ObstacleController>& type) {
+    type.Name("Obstacle.Behaviour.ObstacleController")
+        .Field("_radius", &ObstacleController::_radius)
+        .Inject("_obstaclesRuntimeSet", &ObstacleController::_obstaclesRuntimeSet);
+}
+
+void ObstacleController::OnCreated() { _obstaclesRuntimeSet->Add(this); }
+
+void ObstacleController::OnStarted() { _position = GetTransform().Position(); }
+
+void ObstacleController::OnDestroyed() { _obstaclesRuntimeSet->Remove(this); }
+
+void ObstaclesRuntimeSet::Describe(Type<ObstaclesRuntimeSet>& type) { type.Name("Obstacle.Data.ObstaclesRuntimeSet"); }
+
+void ObstaclesQuadTreeSystem::Describe(Type<ObstaclesQuadTreeSystem>& type) {
+    type.Name("Obstacle.Behaviour.ObstaclesQuadTreeSystem")
+        .Base<QuadTreeSystem>()
+        .Inject("_obstaclesRuntimeSet", &ObstaclesQuadTreeSystem::_obstaclesRuntimeSet);
+}
+
+void ObstaclesQuadTreeSystem::OnCreated() {
+    QuadTreeSystem::OnCreated();
+    _obstaclesRuntimeSet->SetQuadTreeSystem(this);
+}
+
+}  // namespace game

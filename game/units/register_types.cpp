@@ -1,0 +1,22 @@
+#include "game/units/register_types.h"
+
+#include "engine/types/type_registry.h"
+#include "game/common/obstacle_controller.h"
+#include "game/units/health_controller.h"
+#include "game/units/projectile.h"
+#include "game/units/runtime_target_data.h"
+#include "game/units/target_ui.h"
+#include "game/units/unit_animator.h"
+#include "game/units/unit_controller.h"
+
+namespace game {
+
+void RegisterUnitsTypes(TypeRegistry& types) {
+    types.Add<UnitData, UnitDataSet, BuyData, CrowData>();
+    types.Add<UnitController, UnitAddedEvent, UnitRemovedEvent, UnitAnimator, HealthController>();
+    types.Add<MeleeWeapon, CircularMeleeWeapon, ProjectileWeapon, ProjectileWeaponData, Projectile>();
+    types.Add<RuntimeTargetData, TargetUI>();
+    types.Add<ObstacleController, ObstaclesRuntimeSet, ObstaclesQuadTreeSystem>();
+}
+
+}  // namespace game

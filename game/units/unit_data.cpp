@@ -1,0 +1,47 @@
+#include "game/units/unit_data.h"
+
+#include "engine/system/time.h"
+#include "game/resources/resource_reward_data.h"
+#include "game/units/unit_controller.h"
+
+namespace game {
+
+void BuyData::Describe(Type<BuyData>& type) { type.Name("Unit.Data.BuyData").Field("buyCurve", &BuyData::buyCurve); }
+
+float BuyData::GetBuyTime(double startTime) const {
+    return buyCurve.Evaluate(static_cast<float>(Time::Now() - startTime));
+}
+
+void UnitData::Describe(Type<UnitData>& type) {
+    type.Name("Unit.Data.UnitData")
+        .Inject("_unitDataSet", &UnitData::_unitDataSet)
+        .Inject("_buyData", &UnitData::_buyData)
+        .Field("unitControllerTemplate", &UnitData::unitControllerTemplate)
+        .Field("resourceRewardData", &UnitData::resourceRewardData)
+        .Field("amount", &UnitData::amount)
+        .Field("image", &UnitData::image)
+        .Field("icon", &UnitData::icon)
+        .Field("unitName", &UnitData::unitName)
+        .Field("countWeight", &UnitData::countWeight)
+        .Field("lookAtCharacterDirectionDist", &UnitData::lookAtCharacterDirectionDist)
+        .Field("rotationSpeed", &UnitData::rotationSpeed)
+        .Field("backToPositionRange", &UnitData::backToPositionRange)
+        .Field("attackRange", &UnitData::attackRange)
+        .Field("attackDuration", &UnitData::attackDuration)
+        .Field("hitAttackTime", &UnitData::hitAttackTime)
+        .Field("damage", &UnitData::damage)
+        .Field("buildingDamage", &UnitData::buildingDamage)
+        .Field("pushbackerData", &UnitData::pushbackerData);
+}
+
+Ref<GenericDataSet<UnitData>> UnitData::DataSet() const { return _unitDataSet; }
+
+void UnitDataSet::Describe(Type<UnitDataSet>& type) { type.Name("Unit.Data.UnitDataSet").Base<GenericDataSet>(); }
+
+void CrowData::Describe(Type<CrowData>& type) {
+    type.Name("Unit.Data.CrowData")
+        .Field("separationFactor", &CrowData::separationFactor)
+        .Field("stopDistance", &CrowData::stopDistance);
+}
+
+}  // namespace game
