@@ -56,6 +56,9 @@ public:
     /// From the record to the scene.
     void UpdateView();
 
+    /// Where a character at `position` gets to along `way`, sliding along the obstacles that it meets.
+    Vec3 Travel(Vec3 position, Vec3 way) const;
+
     /// The velocity.
     const Vec3& Direction() const { return direction; }
     /// Also turns the character that way.
@@ -89,7 +92,6 @@ private:
     /// True if it is an obstacle that was not known.
     bool Register(const Collision& collision);
     Vec3 SteerAlongWalls(const Vec3& push);
-    Vec3 Sweep(Vec3 position, Vec3 travel) const;
 
     /// Logs the velocity in every step.
     bool debug = false;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/layer.h"
+
+namespace game {
+
+void RegisterAiTypes(TypeRegistry& types);
+
+}  // namespace game

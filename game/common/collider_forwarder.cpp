@@ -1,0 +1,30 @@
+#include "game/common/collider_forwarder.h"
+
+#include "engine/physics/collider.h"
+
+namespace game {
+
+void ColliderForwarder::Describe(Type<ColliderForwarder>& type) { type.Name("ColliderForwarder"); }
+
+void ColliderForwarder::OnCreated() { col = GetComponent<Collider>(); }
+
+void ColliderForwarder::OnContactBegin(const Collision& collision) {
+    collideEnterEvent.Invoke(*this, collision);
+    collisions.push_back(collision);
+}
+
+void ColliderForwarder::OnContactStay(const Collision& collision) { collideStayEvent.Invoke(*this, collision); }
+
+void ColliderForwarder::OnContactEnd(const Collision& collision) {
+    if (const auto found = std::ranges::find(collisions, collision); found != collisions.end()) collisions.erase(found);
+    collideExitEvent.Invoke(*this, collision);
+}
+
+void ColliderForwarder::Update() {
+    for (std::size_t i = collisions.size(); i-- > 0;) {
+        // A listener may have disabled this, which empties the list.
+        if (i < collisions.size() && !collisions[i].collider) OnContactEnd(Collision(collisions[i]));
+    }
+}
+
+}  // namespace game

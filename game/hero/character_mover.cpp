@@ -1,0 +1,213 @@
+#include "game/hero/character_mover.h"
+
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/system/log.h"
+#include "engine/system/time.h"
+#include "game/common/collider_forwarder.h"
+#include "game/hero/character_entity.h"
+
+namespace game {
+
+namespace {
+
+/// Slower than this, a character keeps its facing.
+constexpr float MIN_TURN_SQR_SPEED = 0.01f;
+/// The gap kept to a wall: narrow enough to count as a contact, wide enough for physics to push nothing.
+constexpr float WALL_GAP = 0.008f;
+/// A corner has two walls, and rounding one may take another turn.
+constexpr int MAX_SLIDES = 3;
+
+Vec3 DominantAxis(const Vec3& offset) {
+    if (std::abs(offset.z) > std::abs(offset.x)) return FORWARD * Sign(offset.z);
+    if (std::abs(offset.x) > std::abs(offset.z)) return RIGHT * Sign(offset.x);
+    return {};
+}
+
+}  // namespace
+
+void Describe(EnumType<CharacterMoveData::ActionOnDeadZone>& type) {
+    using enum CharacterMoveData::ActionOnDeadZone;
+    type.Name("Character.Data.CharacterMoveData+ActionOnDeadZone").Value("STOP", STOP).Value("MOVE", MOVE);
+}
+
+void Describe(EnumType<CharacterMover::UPDATE_METHOD>& type) {
+    using enum CharacterMover::UPDATE_METHOD;
+    type.Name("Hero.Behaviour.CharacterMover+UPDATE_METHOD")
+        .Value("UPDATE", UPDATE)
+        .Value("FIXED_UPDATE", FIXED_UPDATE)
+        .Value("MANUAL", MANUAL);
+}
+
+void CharacterMoveData::Describe(Type<CharacterMoveData>& type) {
+    type.Name("Character.Data.CharacterMoveData")
+        .Field("moveMaxSpeed", &CharacterMoveData::moveMaxSpeed)
+        .Field("accelFactor", &CharacterMoveData::accelFactor)
+        .Field("friction", &CharacterMoveData::friction)
+        .Field("deadZoneCollisionAngle", &CharacterMoveData::deadZoneCollisionAngle)
+        .Field("detachCollisionAngle", &CharacterMoveData::detachCollisionAngle)
+        .Field("actionOnDeadZone", &CharacterMoveData::actionOnDeadZone);
+}
+
+void CharacterMover::Describe(Type<CharacterMover>& type) {
+    type.Name("Hero.Behaviour.CharacterMover")
+        .Base<EntityBehavior>()
+        .Field("debug", &CharacterMover::debug)
+        .Field("_updateMethod", &CharacterMover::_updateMethod)
+        .Field("characterData", &CharacterMover::characterData)
+        .Field("_obstacleLayer", &CharacterMover::_obstacleLayer)
+        .Field("rotateTransform", &CharacterMover::rotateTransform)
+        .Sibling("colliderForwarder", &CharacterMover::colliderForwarder)
+        .Inject("initEvent", &CharacterMover::initEvent)
+        .Inject("deathEvent", &CharacterMover::deathEvent)
+        .Sibling("_characterEntity", &CharacterMover::_characterEntity);
+}
+
+void CharacterMover::OnCreated() {
+    EntityBehavior::OnCreated();
+    Listen(initEvent, &CharacterMover::OnHealthInitialized);
+    Listen(deathEvent, &CharacterMover::OnDeath);
+    _characterEntityRuntimeData = _characterEntity->GetCharacterEntityRuntimeData();
+    _characterEntityRuntimeData->updateView = {this, &CharacterMover::UpdateView};
+    sqrMoveMaxSpeed = characterData->moveMaxSpeed * characterData->moveMaxSpeed;
+
+    if (!colliderForwarder) return;
+    _walls.reserve(10);
+    colliderForwarder->collideEnterEvent.AddListener({this, &CharacterMover::OnContactBegin});
+    colliderForwarder->collideStayEvent.AddListener({this, &CharacterMover::OnContactStay});
+    colliderForwarder->collideExitEvent.AddListener({this, &CharacterMover::OnContactEnd});
+}
+
+void CharacterMover::OnDestroyed() {
+    if (!colliderForwarder) return;
+    colliderForwarder->collideEnterEvent.RemoveListener({this, &CharacterMover::OnContactBegin});
+    colliderForwarder->collideStayEvent.RemoveListener({this, &CharacterMover::OnContactStay});
+    colliderForwarder->collideExitEvent.RemoveListener({this, &CharacterMover::OnContactEnd});
+}
+
+void CharacterMover::FixedUpdate() {
+    if (_updateMethod == UPDATE_METHOD::FIXED_UPDATE) DoUpdate(Time::Delta());
+}
+
+void CharacterMover::Update() {
+    if (_updateMethod == UPDATE_METHOD::UPDATE) DoUpdate(Time::Delta());
+}
+
+void CharacterMover::DoUpdate(float deltaTime) {
+    UpdateEntityData();
+    CharacterEntityRuntimeData& record = *_characterEntityRuntimeData;
+    FillPositionAndRotate(deltaTime, record.position, record.rotation);
+    record.TriggerUpdate();
+}
+
+void CharacterMover::FillPositionAndRotate(float deltaTime, Vec3& position, Quat& rotation) {
+    position = Travel(position, direction * deltaTime);
+
+    const CharacterMoveData& data = *characterData;
+    direction *= 1 - data.friction;
+    const float sqrSpeed = SqrLength(direction);
+    if (sqrSpeed >= sqrMoveMaxSpeed) {
+        direction = Normalized(direction) * data.moveMaxSpeed;
+    } else if (sqrSpeed < MIN_LENGTH * MIN_LENGTH) {
+        // Friction alone would only ever make it smaller, down into the slow denormal numbers.
+        direction = {};
+    }
+
+    if (debug) {
+        Log::Info(fmt::format("{} this.direction ({:.2f}, {:.2f}, {:.2f}) length {}", GetEntity()->Name(), direction.x,
+                              direction.y, direction.z, Length(direction)));
+    }
+    if (rotateTransform && SqrLength(direction) > MIN_TURN_SQR_SPEED) rotation = LookRotation(direction);
+}
+
+// Physics alone would let the character sink into a wall and then push it back out, which shows as a tremble.
+Vec3 CharacterMover::Travel(Vec3 position, Vec3 way) const {
+    if (!colliderForwarder) return position + way;
+
+    const float radius = _characterEntity->Radius();
+    for (int slide = 0; slide < MAX_SLIDES; ++slide) {
+        const float length = Length(way);
+        if (length < MIN_LENGTH) break;
+        const Vec3 heading = way / length;
+        RaycastHit hit;
+        if (Physics::SphereCast({position + UP * radius, heading}, radius, length + WALL_GAP, {&hit, 1},
+                                _obstacleLayer) == 0) {
+            return position + way;
+        }
+        const Vec3 outwards = Normalized(Flat(hit.normal));
+        const float steepness = -Dot(heading, outwards);
+        const float free = steepness > 0 ? Clamp(hit.distance - WALL_GAP / steepness, 0.0f, length) : 0;
+        position += heading * free;
+        way = ProjectOnPlane(heading * (length - free), outwards);
+    }
+    return position;
+}
+
+void CharacterMover::UpdateEntityData() {
+    CharacterEntityRuntimeData& record = *_characterEntityRuntimeData;
+    record.position = GetTransform().Position();
+    if (rotateTransform) record.rotation = rotateTransform->Rotation();
+}
+
+void CharacterMover::UpdateView() {
+    const CharacterEntityRuntimeData& record = *_characterEntityRuntimeData;
+    GetTransform().SetPosition(record.position);
+    if (rotateTransform) rotateTransform->SetRotation(record.rotation);
+}
+
+void CharacterMover::SetDirection(const Vec3& velocity) {
+    direction = velocity;
+    if (SqrLength(direction) > MIN_TURN_SQR_SPEED) rotateTransform->SetForward(direction);
+}
+
+void CharacterMover::Move(const Vec3& push) {
+    if (!IsEnabled()) return;
+    const Vec3 steered = _walls.empty() ? Normalized(push) : SteerAlongWalls(Normalized(push));
+    direction += steered * characterData->accelFactor;
+}
+
+Vec3 CharacterMover::SteerAlongWalls(const Vec3& push) {
+    std::erase_if(_walls,
+                  [&](const Wall& wall) { return !wall.collider || !_obstacleLayer.Contains(wall.collider->Layer()); });
+    if (_walls.empty()) return push;
+
+    const CharacterMoveData& data = *characterData;
+    const float angle = SignedAngle(push, _walls[0].normal, UP);
+    if (_walls.size() > 1) {
+        const float second = SignedAngle(push, _walls[1].normal, UP);
+        const bool cornered =
+            angle != second && std::min(std::abs(angle), std::abs(second)) < data.detachCollisionAngle;
+        if (cornered) return direction = {};
+    }
+
+    const Vec3 slide = angle == 0 ? Vec3() : Cross(_walls[0].normal * Sign(angle), UP);
+    const bool remembers = _lastNonCollisionStickDirection != Vec3();
+    if (std::abs(angle) < data.deadZoneCollisionAngle) {
+        if (data.actionOnDeadZone == CharacterMoveData::ActionOnDeadZone::STOP) return direction = {};
+        if (!remembers) _lastNonCollisionStickDirection = slide;
+        return direction = _lastNonCollisionStickDirection;
+    }
+    if (std::abs(angle) < data.detachCollisionAngle) return remembers ? _lastNonCollisionStickDirection : slide;
+    return push;
+}
+
+void CharacterMover::OnContactBegin(ColliderForwarder&, const Collision& collision) {
+    if (Register(collision)) _lastNonCollisionStickDirection = {};
+}
+
+void CharacterMover::OnContactStay(ColliderForwarder&, const Collision& collision) { Register(collision); }
+
+void CharacterMover::OnContactEnd(ColliderForwarder&, const Collision& collision) {
+    std::erase_if(_walls, [&](const Wall& wall) { return wall.collider == collision.collider; });
+}
+
+bool CharacterMover::Register(const Collision& collision) {
+    if (!_obstacleLayer.Contains(collision.collider->Layer())) return false;
+    if (std::ranges::find(_walls, collision.collider, &Wall::collider) != _walls.end()) return false;
+    _walls.push_back({collision.collider, DominantAxis(collision.Points().front().point - GetTransform().Position())});
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/hero/hero_respawner.h"
+
+#include "core/toolkit/sequence.h"
+#include "engine/scene/scene.h"
+
+namespace game {
+
+namespace {
+
+/// The share of the respawn time for which the body stays.
+constexpr float BODY_TIME_SHARE = 0.95f;
+
+}  // namespace
+
+void HeroRespawnerData::Describe(Type<HeroRespawnerData>& type) {
+    type.Name("Hero.Data.HeroRespawnerData")
+        .Field("respawnTime", &HeroRespawnerData::respawnTime)
+        .Field("toRespawn", &HeroRespawnerData::toRespawn);
+}
+
+void HeroRespawner::Describe(Type<HeroRespawner>& type) {
+    type.Name("Hero.Behaviour.HeroRespawner")
+        .Base<EntityBehavior>()
+        .Field("_heroRespawnerData", &HeroRespawner::_heroRespawnerData)
+        .Inject("_deathEvent", &HeroRespawner::_deathEvent)
+        .Inject("_heroDestroyedEvent", &HeroRespawner::_heroDestroyedEvent);
+}
+
+void HeroRespawner::OnCreated() {
+    EntityBehavior::OnCreated();
+    Listen(_deathEvent, &HeroRespawner::OnDeath);
+}
+
+void HeroRespawner::OnDeath() {
+    const Placement placement{GetTransform().Parent(), _initialPosition, std::nullopt};
+    const auto respawn = [placement, original = _heroRespawnerData->toRespawn](Scene& level) {
+        if (!level.IsLoaded()) return;
+        const Ref<SceneObject> hero = Instantiate(original, placement);
+        if (!placement.parent) Scenes::Move(*hero, level);
+    };
+    const float respawnTime = _heroRespawnerData->respawnTime;
+    Sequence::Run({this, &HeroRespawner::RemoveBody}, respawnTime * BODY_TIME_SHARE);
+    Sequence::Run({GetSceneObject().GetScene(), respawn}, respawnTime);
+}
+
+void HeroRespawner::RemoveBody() {
+    _heroDestroyedEvent->Trigger(this);
+    Destroy(Ref(GetSceneObject()));
+}
+
+}  // namespace game

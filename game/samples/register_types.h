@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/layer.h"
+
+namespace game {
+
+void RegisterSamplesTypes(TypeRegistry& types);
+
+}  // namespace game
