@@ -6,6 +6,11 @@
 #include "game/common/register_types.h"
 #include "game/hero/register_types.h"
 #include "game/samples/register_types.h"
+#include "game/cameras/register_types.h"
+#include "game/economy/register_types.h"
+#include "game/level/register_types.h"
+#include "game/match/register_types.h"
+#include "game/resources/register_types.h"
 #include "game/units/register_types.h"
 
 namespace game {
@@ -15,6 +20,11 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterAiTypes(types);
     RegisterHeroTypes(types);
     RegisterCommonTypes(types);
+    RegisterMatchTypes(types);
+    RegisterLevelTypes(types);
+    RegisterCameraTypes(types);
+    RegisterEconomyTypes(types);
+    RegisterResourceTypes(types);
     RegisterUnitsTypes(types);
     RegisterArmyTypes(types);
     RegisterBuildingsTypes(types);
