@@ -11,6 +11,8 @@
 #include "game/level/register_types.h"
 #include "game/match/register_types.h"
 #include "game/resources/register_types.h"
+#include "game/profile/register_types.h"
+#include "game/ui/register_types.h"
 #include "game/units/register_types.h"
 
 namespace game {
@@ -28,6 +30,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterUnitsTypes(types);
     RegisterArmyTypes(types);
     RegisterBuildingsTypes(types);
+    RegisterProfileTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace game

@@ -94,6 +94,16 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+std::string EscapeTags(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        escaped += character;
+        // A control character is never drawn, and no tag starts with one.
+        if (character == '<') escaped += '\x1B';
+    }
+    return escaped;
+}
+
 std::vector<TextItem> ParseText(std::string_view text, bool tags, std::size_t spriteCount) {
     return TextParser(tags, spriteCount).Parse(DecodeUtf8(text));
 }

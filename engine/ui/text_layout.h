@@ -42,6 +42,8 @@ struct TextLayout {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// Makes a text, such as a name that a player typed, show just as it is written when it is put among tags.
+std::string EscapeTags(std::string_view text);
 /// With `tags`, follows the colour tags and those that name one of `spriteCount` sprites.
 std::vector<TextItem> ParseText(std::string_view text, bool tags, std::size_t spriteCount);
 /// Breaks at line feeds, and between words where a line would grow beyond `maxWidth`.

@@ -8,6 +8,7 @@
 #include "game/match/in_game_manager.h"
 #include "game/match/in_game_spawner_root.h"
 #include "game/match/in_game_state.h"
+#include "game/match/time_manager.h"
 #include "game/match/tips_data.h"
 
 namespace game {
@@ -23,6 +24,8 @@ void RegisterMatchTypes(TypeRegistry& types) {
     types.Add<MatchmakingCompletedEvent>();
     types.Add<InGameManager>();
     types.Add<EndGameEvent>();
+    types.Add<TimeManager>();
+    types.Add<TimeEvent>();
     types.Add<AnimationEventListener>();
     types.Add<CheatsManager>();
 }

@@ -32,8 +32,8 @@ protected:
 private:
     Routine ProgressRoutine(int prev, int current, float delay);
     void ShowLevel(const XpData::XpStep& step);
+    void ShowGoal(const XpData::XpStep& step);
     void CountUp(const XpData::XpStep& step, std::int64_t from, std::int64_t to);
-    void ReportLevelsUpTo(std::int64_t level);
 
     Ref<TweenedProgressBar> progressBar;
     Ref<Text> xpStepText;
@@ -45,9 +45,6 @@ private:
     Ref<AnalyticsManager> analyticsManager;
 
     RoutineHandle _progressRoutine;
-    /// Of the last fill: the level that analytics has heard of, and the one at which it ends.
-    std::int64_t _reportedLevel = 0;
-    std::int64_t _targetLevel = 0;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@ protected:
 private:
     void OnCurrencyChanged(Ref<CurrencyData> currency, Ref<EntityBehavior> owner);
     void OnCurrencyUpdated(Ref<CurrencyData> currency, Ref<EntityBehavior> owner, int amount);
+    bool CanAfford(int price) const;
     void OnClick() const;
 
     Ref<CurrencyData> _currencyData;

@@ -1,0 +1,61 @@
+#include "game/ui/game_over_ui.h"
+
+#include <fmt/format.h>
+#include "core/toolkit/sequence.h"
+#include "game/profile/player_profile.h"
+#include "game/profile/xp_bar.h"
+#include "game/ui/amount_tweener.h"
+#include "gameplay/flow/game_flow.h"
+
+namespace game {
+
+void GameOverUI::Describe(Type<GameOverUI>& type) {
+    type.Name("Game.UI.GameOverUI")
+        .Base<PanelUI>()
+        .Field("_confettiDelay", &GameOverUI::_confettiDelay)
+        .Field("_xpRewardDelay", &GameOverUI::_xpRewardDelay)
+        .Field("_xpBarDelay", &GameOverUI::_xpBarDelay)
+        .Field("_xpBar", &GameOverUI::_xpBar)
+        .Field("_xpTweener", &GameOverUI::_xpTweener)
+        .Field("_xpRewardText", &GameOverUI::_xpRewardText)
+        .Field("_playerNameText", &GameOverUI::_playerNameText)
+        .Field("_celebrationFXContainer", &GameOverUI::_celebrationFXContainer)
+        .Inject("_playerProfile", &GameOverUI::_playerProfile)
+        .Inject("_endGameEvent", &GameOverUI::_endGameEvent);
+}
+
+void GameOverUI::OnCreated() {
+    PanelUI::OnCreated();
+    Require(_xpBar, "_xpBar");
+    Require(_xpRewardText, "_xpRewardText");
+    Require(_playerNameText, "_playerNameText");
+    Require(_celebrationFXContainer, "_celebrationFXContainer");
+    _playerNameText->SetRichText(false);
+    _celebrationFXContainer->SetActive(false);
+    Listen(_endGameEvent, &GameOverUI::OnEndGame);
+}
+
+void GameOverUI::OnStarted() { _previousXp = _playerProfile->CurrentProfile().xp; }
+
+void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
+    _celebrationFXContainer->SetActive(false);
+    if (result != InGameManager::EndGameState::WON) return;
+    Sequence::Run({_celebrationFXContainer, [](SceneObject& celebration) { celebration.SetActive(true); }},
+                  _confettiDelay);
+}
+
+void GameOverUI::DoEnterState() {
+    const auto& profile = _playerProfile->CurrentProfile();
+    const int prev = std::exchange(_previousXp, profile.xp);
+    _playerNameText->SetText(profile.name);
+    _xpRewardText->SetText(fmt::format("(+{})", std::int64_t{profile.xp} - prev));
+    _xpTweener->StartTween(prev, profile.xp, _xpRewardDelay);
+    _xpBar->DoXpTween(prev, profile.xp, _xpBarDelay);
+}
+
+void GameOverUI::DoLeaveState() {
+    _celebrationFXContainer->SetActive(false);
+    GameFlow::Instance()->SetInt(GameFlowParameters::EndState, 0);
+}
+
+}  // namespace game

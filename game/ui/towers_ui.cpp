@@ -1,0 +1,93 @@
+#include "game/ui/towers_ui.h"
+
+#include "core/toolkit/sequence.h"
+#include "engine/animation/animator.h"
+#include "engine/math/name_hash.h"
+#include "game/army/army_data.h"
+#include "game/buildings/building_controller.h"
+#include "game/buildings/tower_defense.h"
+#include "gameplay/effects/tween_helper.h"
+
+namespace game {
+
+namespace {
+
+const int INTRO_TRIGGER = NameHash("Intro");
+const int END_GAME_LOOSE_TRIGGER = NameHash("EndGameLoose");
+const int END_GAME_WIN_TRIGGER = NameHash("EndGameWin");
+const int END_GAME_DRAW_TRIGGER = NameHash("EndGameDraw");
+
+}  // namespace
+
+void TowersUI::ProgressBarWithText::Describe(Type<ProgressBarWithText>& type) {
+    type.Name("Game.UI.TowersUI.ProgressBarWithText")
+        .Field("progressBar", &ProgressBarWithText::progressBar)
+        .Field("text", &ProgressBarWithText::text);
+}
+
+void TowersUI::ProgressBarWithText::Init(const Health& health) const {
+    progressBar->ForceProgress(1);
+    text->SetText(std::to_string(health.StartHp()));
+}
+
+void TowersUI::ProgressBarWithText::Update(const Health& health) const {
+    progressBar->SetProgress(health.HpCoef());
+    text->SetText(std::to_string(health.CurrentHp()));
+    TweenExtensions::BumpTween(text->GetTransform(), 1, 1.2f);
+}
+
+void TowersUI::Describe(Type<TowersUI>& type) {
+    type.Name("Game.UI.TowersUI")
+        .Field("_endGameAnimDelay", &TowersUI::_endGameAnimDelay)
+        .Field("_myName", &TowersUI::_myName)
+        .Field("_opponentName", &TowersUI::_opponentName)
+        .Field("_myTowerProgressBar", &TowersUI::_myTowerProgressBar)
+        .Field("_opponentTowerProgressBar", &TowersUI::_opponentTowerProgressBar)
+        .Inject("_inGameState", &TowersUI::_inGameState)
+        .Inject("_buildingsRuntimeSet", &TowersUI::_buildingsRuntimeSet)
+        .Inject("_buildingHpUpdatedEvent", &TowersUI::_buildingHpUpdatedEvent)
+        .Inject("_endGameEvent", &TowersUI::_endGameEvent)
+        .Sibling("_animator", &TowersUI::_animator);
+}
+
+void TowersUI::OnCreated() {
+    _myName->SetRichText(false);
+    _opponentName->SetRichText(false);
+    Listen(_inGameState, &TowersUI::OnStateChanged);
+    Listen(_buildingHpUpdatedEvent, &TowersUI::OnBuildingHpUpdated);
+    Listen(_endGameEvent, &TowersUI::OnEndGame);
+    OnStateChanged(_inGameState->State());
+}
+
+void TowersUI::OnStateChanged(InGameState::StateEnum state) {
+    if (state != InGameState::StateEnum::PLAYING) return;
+    _animator->SetTrigger(INTRO_TRIGGER);
+    FillTowers();
+}
+
+void TowersUI::FillTowers() {
+    _healthToProgressBar.clear();
+    for (const Ref<BuildingController>& building : _buildingsRuntimeSet->List()) {
+        if (!building->GetEntity()->GetEntityBehavior<TowerDefense>()) continue;
+        const ArmyData& army = *building->GetArmyData();
+        const ProgressBarWithText& bar = army.isPlayer ? _myTowerProgressBar : _opponentTowerProgressBar;
+        (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
+        _healthToProgressBar[building->GetHealth()] = bar;
+        bar.Init(*building->GetHealth());
+    }
+}
+
+void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
+    const auto found = _healthToProgressBar.find(health);
+    if (found != _healthToProgressBar.end()) found->second.Update(*health);
+}
+
+void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
+    using enum InGameManager::EndGameState;
+    const int trigger = result == WON    ? END_GAME_WIN_TRIGGER
+                        : result == LOST ? END_GAME_LOOSE_TRIGGER
+                                         : END_GAME_DRAW_TRIGGER;
+    Sequence::Run({_animator, [trigger](Animator& animator) { animator.SetTrigger(trigger); }}, _endGameAnimDelay);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include "engine/ui/text.h"
+#include "game/match/in_game_manager.h"
+#include "gameplay/entities/health.h"
+#include "gameplay/widgets/tweened_progress_bar.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+struct BuildingHpUpdatedEvent;
+
+/// The two bars at the top of a match: the player's tower, and whichever rival tower was hit last.
+class TowersUI : public Component {
+public:
+    struct ProgressBarWithText {
+        static void Describe(Type<ProgressBarWithText>& type);
+
+        void Init(const Health& health) const;
+        void Update(const Health& health) const;
+
+        Ref<TweenedProgressBar> progressBar;
+        Ref<Text> text;
+    };
+
+    static void Describe(Type<TowersUI>& type);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnStateChanged(InGameState::StateEnum state);
+    void FillTowers();
+    void OnBuildingHpUpdated(Ref<Health> health);
+    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner);
+
+    float _endGameAnimDelay = 0.6f;
+    Ref<Text> _myName;
+    Ref<Text> _opponentName;
+    ProgressBarWithText _myTowerProgressBar;
+    ProgressBarWithText _opponentTowerProgressBar;
+    Ref<InGameState> _inGameState;
+    Ref<BuildingControllerRuntimeSet> _buildingsRuntimeSet;
+    Ref<BuildingHpUpdatedEvent> _buildingHpUpdatedEvent;
+    Ref<EndGameEvent> _endGameEvent;
+    /// With the triggers "Intro", "EndGameWin", "EndGameLoose" and "EndGameDraw".
+    Ref<Animator> _animator;
+
+    std::map<Ref<Health>, ProgressBarWithText> _healthToProgressBar;
+};
+
+}  // namespace game
