@@ -16,6 +16,7 @@ void HealthAnimator::Describe(Type<HealthAnimator>& type) {
         .Base<CharacterAnimator>()
         .Field("_hitEffects", &HealthAnimator::_hitEffects)
         .Field("_healEffects", &HealthAnimator::_healEffects)
+        .Field("_deathEffects", &HealthAnimator::_deathEffects)
         .Field("_playHitAnim", &HealthAnimator::_playHitAnim)
         .Field("_playDeathAnim", &HealthAnimator::_playDeathAnim);
 }
@@ -33,6 +34,7 @@ void HealthAnimator::OnHitEnded() {
 
 void HealthAnimator::DeathHandler() {
     dead = true;
+    _deathEffects.Trigger();
     if (_playDeathAnim) PlayOverEverything(DEATH_ANIM);
 }
 

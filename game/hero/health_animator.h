@@ -20,6 +20,7 @@ private:
 
     EffectsList _hitEffects;
     EffectsList _healEffects;
+    EffectsList _deathEffects;
     bool _playHitAnim = true;
     bool _playDeathAnim = true;
 

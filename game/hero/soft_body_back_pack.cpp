@@ -48,7 +48,6 @@ void SoftBodyBackPack::OnCreated() {
     Require(_renderer, "_renderer");
     _initialScale = GetTransform().LocalScale().x;
     if (_goldGlowEffect) _goldGlowEffect->Stop();
-    InitArmatureCopy();
     Listen(_inventoryUpdatedEvent, &SoftBodyBackPack::OnInventoryUpdated);
     Listen(_deathEvent, &SoftBodyBackPack::DropAllCoins);
 }
@@ -69,8 +68,12 @@ void SoftBodyBackPack::FixedUpdate() {
     _renderer->Overrides().SetFloat(CoinsClipPropID, _inflate);
 }
 
-void SoftBodyBackPack::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData>, int amount, int delta) {
+void SoftBodyBackPack::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData> kind, int amount,
+                                          int delta) {
     if (!SameEntity(owner, this)) return;
+    // A slow pour takes less than half a unit in a frame, which is announced as no change.
+    const int before = std::exchange(_announced[kind], amount);
+    if (delta == 0 && amount < before) delta = amount - before;
     _inflate = Clamp01(static_cast<float>(amount) / _maxAmount);
 
     if (amount >= _maxSpawn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
@@ -27,6 +28,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// By now the renderer has put the bones in their pose of rest.
+    void OnStarted() override { InitArmatureCopy(); }
     void OnDestroyed() override { DropAllCoins(); }
 
 private:
@@ -65,6 +68,7 @@ private:
     std::vector<Ref<BagCoin>> _bagCoins;
     float _initialScale = 1;
     Tween _bumpSequence;
+    std::map<Ref<ResourceRewardData>, int> _announced;
 };
 
 }  // namespace game
