@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/check.h"
+#include "tools/playtest/match.h"
 
 using namespace playtest;
 
@@ -14,10 +15,19 @@ int main(int argc, char** argv) {
 
     const CLI::App* check = commandLine.add_subcommand("check", "Load and create all the content");
 
+    CLI::App* match = commandLine.add_subcommand("match", "Play matches from the home screen on");
+    int matches = 1;
+    std::string player = "active";
+    std::filesystem::path shotsDir;
+    match->add_option("--matches", matches, "How many")->check(CLI::Range(1, 1'000'000).description(""));
+    match->add_option("--player", player, "How the player behaves")->check(CLI::IsMember({"active", "idle"}));
+    match->add_option("--shots", shotsDir, "A folder for screenshots")->type_name("DIR");
+
     if (const std::optional<int> status = app::ParseCommandLine(commandLine, argc, argv)) return *status;
     try {
         GameRun run(options);
         if (*check) PrintLine(CheckContent(run));
+        if (*match) PlayMatches(run, matches, {.active = player == "active", .shotsDir = shotsDir});
         return run.Quit();
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());

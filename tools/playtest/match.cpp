@@ -1,0 +1,138 @@
+#include "tools/playtest/match.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/content/content.h"
+#include "engine/scene/scene.h"
+#include "engine/system/log.h"
+#include "game/level/level_data.h"
+#include "game/level/level_manager.h"
+#include "game/match/in_game_state.h"
+#include "game/profile/player_profile.h"
+#include "gameplay/flow/game_flow.h"
+#include "tools/playtest/active_player.h"
+#include "tools/playtest/match_record.h"
+
+namespace playtest {
+
+namespace {
+
+using State = InGameState::StateEnum;
+
+constexpr double SECONDS_BETWEEN_SHOTS = 10;
+constexpr double SECONDS_ON_GAME_OVER = 10;
+
+State MatchState() { return Content::Injected<InGameState>()->State(); }
+int CurrentScreen() { return GameFlow::Instance()->CurrentState()->Id(); }
+const PlayerProfile::PlayerProfileDescriptor& Profile() { return Content::Injected<PlayerProfile>()->CurrentProfile(); }
+
+int ResidentMegabytes() {
+    std::int64_t totalPages = 0;
+    std::int64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+}  // namespace
+
+MatchSeries::MatchSeries(GameRun& run, MatchOptions options) : _run(run), _options(std::move(options)) {
+    const Ref<SceneObject> seat = SceneObject::Create("Scripted player");
+    _player = _options.active ? Ref<Player>(seat->AddComponent<ActivePlayer>()) : seat->AddComponent<Player>();
+    _player->SetEnabled(false);
+    if (!_options.shotsDir.empty()) std::filesystem::create_directories(_options.shotsDir);
+}
+
+void MatchSeries::Begin() {
+    ++_match;
+    _shots = 0;
+    const bool isNew = Profile().tuto;
+    const bool atHome = CurrentScreen() == GameStates::Home;
+    if (atHome) {
+        Wait(1.5);
+        Shoot("home");
+    }
+    const char* button = atHome ? "PlayButton" : "PlayAgainButton";
+    StepUntil(button, [&] { return _player->GetThumb().Tap(FindSceneObject(button)); });
+
+    StepUntil("matchmaking", [] { return MatchState() == State::MATCHMAKING; });
+    Wait(1.2);
+    Shoot("matchmaking");
+    StepUntil("the intro", [] { return MatchState() != State::MATCHMAKING; });
+    Wait(1.5);
+    Shoot("intro");
+    StepUntil("the countdown", [] { return MatchState() != State::INTRO; });
+    Wait(0.5);
+    Shoot("countdown");
+    StepUntil("play", [] { return MatchState() == State::PLAYING; });
+    if (!isNew) return;
+    Wait(1.5);
+    Shoot("tutorial");
+}
+
+JsonValue MatchSeries::Play() {
+    MatchRecord record;
+    _player->SetEnabled(true);
+    for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
+        _run.Step();
+        record.Watch();
+        if (record.Seconds() < nextShot) continue;
+        Shoot(fmt::format("play_{:03.0f}s", nextShot));
+        nextShot += SECONDS_BETWEEN_SHOTS;
+    }
+    return JsonValue::Members{{"match", _match},
+                              {"level", FindComponent<LevelManager>()->SelectedLevel()->Name()},
+                              {"result", record.Result()},
+                              {"seconds", Rounded(record.Seconds(), 1)},
+                              {"errors", Log::ErrorCount()},
+                              {"xp", Profile().xp},
+                              {"games_played", Profile().gamesPlayed},
+                              {"objects", FindComponents<Transform>(Inactive::INCLUDE).size()},
+                              {"rss_mb", ResidentMegabytes()},
+                              {"armies", record.ArmiesToJson()}};
+}
+
+void MatchSeries::WatchTheEnd() {
+    Wait(1.2);
+    _player->SetEnabled(false);
+    Shoot("result");
+    StepUntil("the game-over screen", [] { return CurrentScreen() == GameStates::GameOver; });
+    Wait(SECONDS_ON_GAME_OVER * 0.3);
+    Shoot("game_over");
+    Wait(SECONDS_ON_GAME_OVER * 0.7);
+}
+
+void MatchSeries::StepUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = RoundToInt(seconds / FRAME_SECONDS); !condition(); --framesLeft) {
+        if (framesLeft == 0) throw Stuck(fmt::format("Waited {} s in vain for {}", seconds, what));
+        _run.Step();
+    }
+}
+
+void MatchSeries::Wait(double seconds) {
+    for (int frames = RoundToInt(seconds / FRAME_SECONDS); frames > 0; --frames) _run.Step();
+}
+
+void MatchSeries::Shoot(std::string_view name) {
+    if (_options.shotsDir.empty()) return;
+    _run.Display().SaveScreenshot(_options.shotsDir / fmt::format("match{}_{:02}_{}.png", _match, ++_shots, name));
+}
+
+void PlayMatches(GameRun& run, int count, const MatchOptions& options) {
+    MatchSeries series(run, options);
+    try {
+        for (int i = 0; i < count; ++i) {
+            series.Begin();
+            const JsonValue report = series.Play();
+            PrintLine(report);
+            if (report["result"] == "UNDECIDED") return;
+            series.WatchTheEnd();
+        }
+    } catch (const MatchSeries::Stuck& stuck) {
+        Log::Error(stuck.what());
+    }
+}
+
+}  // namespace playtest

@@ -1,0 +1,99 @@
+#include "tools/playtest/match_record.h"
+
+#include "engine/content/content.h"
+#include "game/buildings/tower_defense.h"
+#include "game/buildings/tower_defense_data.h"
+#include "game/buildings/unit_builder_controller.h"
+#include "game/economy/inventory_data.h"
+#include "game/hero/fighter_controller.h"
+#include "game/hero/harverster_controller.h"
+
+namespace playtest {
+
+namespace {
+
+/// Less than this is shuffling against a wall, not moving.
+constexpr float A_MOVE = 1;
+
+bool IsStriking(const Ref<ArmyController>& hero) {
+    return PartOf<HarversterController>(hero)->CurrentResource() || PartOf<FighterController>(hero)->IsSwinging();
+}
+
+int UpgradesOf(const Ref<ArmyData>& army) {
+    const Ref<TowerDefense> tower = PartOf<TowerDefense>(BuildingOf<TowerDefense>(army));
+    return tower->GetTowerDefenseData()->damage.Level(*tower) + tower->GetTowerDefenseData()->fireRate.Level(*tower);
+}
+
+}  // namespace
+
+MatchRecord::MatchRecord() {
+    for (const Ref<ArmyData>& army : Armies()) _deeds[army];
+    Content::Injected<ResourceRewardCollectedEvent>()->AddEventListener({this, &MatchRecord::OnCollected});
+    Content::Injected<InventoryUpdatedEvent>()->AddEventListener({this, &MatchRecord::OnInventoryChanged});
+    Content::Injected<BuildingBuiltEvent>()->AddEventListener({this, &MatchRecord::OnBuilt});
+    Content::Injected<UnitBuyEvent>()->AddEventListener({this, &MatchRecord::OnBought});
+    Content::Injected<CurrencyUpdatedEvent>()->AddEventListener({this, &MatchRecord::OnCoinsChanged});
+    Content::Injected<ArmyControllerKilledEvent>()->AddEventListener({this, &MatchRecord::OnKilled});
+    Content::Injected<EndGameEvent>()->AddEventListener({this, &MatchRecord::OnEnded});
+}
+
+void MatchRecord::Watch() {
+    _seconds += Time::Delta();
+    for (auto& [army, deeds] : _deeds) {
+        const Ref<ArmyController> hero = HeroOf(army);
+        const Vec3 place = hero ? hero->EntityTransform().Position() : Vec3();
+        if (!hero || !NodesStand() || IsStriking(hero) || Distance(place, deeds.lastPlace) > A_MOVE) {
+            deeds.lastBusy = _seconds;
+            deeds.lastPlace = place;
+        }
+        deeds.longestStall = std::max(deeds.longestStall, _seconds - deeds.lastBusy);
+    }
+}
+
+void MatchRecord::OnCollected(Ref<EntityBehavior> hero, Ref<ResourceReward> pickup) {
+    _deeds[ArmyOf(*hero)].harvested += pickup->Amount();
+}
+
+// Building, buying and selling all show as spending.
+void MatchRecord::OnInventoryChanged(Ref<EntityBehavior> hero, Ref<ResourceRewardData>, int, int change) {
+    if (change < 0) _deeds[ArmyOf(*hero)].lastBusy = _seconds;
+}
+
+void MatchRecord::OnBuilt(Ref<EntityBehavior> building) {
+    ++_deeds[PartOf<BuildingController>(building)->GetArmyData()].built;
+}
+
+void MatchRecord::OnBought(Ref<UnitBuilderController> buyer, Ref<UnitData>) { ++_deeds[ArmyOf(*buyer)].unitsBought; }
+
+void MatchRecord::OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> hero, int) {
+    float& known = _balances.try_emplace(hero->GetEntity(), coins->initialAmount).first->second;
+    const float balance = coins->GetAmount(hero);
+    _deeds[ArmyOf(*hero)].coinsEarned += std::max(balance - std::exchange(known, balance), 0.0f);
+}
+
+void MatchRecord::OnKilled(Ref<ArmyController> hero) { ++_deeds[hero->GetArmyData()].deaths; }
+
+void MatchRecord::OnEnded(InGameManager::EndGameState result, Ref<ArmyData>) { _result = result; }
+
+std::string MatchRecord::Result() const {
+    static constexpr std::array NAMES{"LOST", "WON", "DRAW"};
+    return _result ? NAMES[static_cast<std::size_t>(*_result)] : "UNDECIDED";
+}
+
+JsonValue MatchRecord::ArmiesToJson() const {
+    JsonValue::Array armies;
+    for (const Ref<ArmyData>& army : Armies()) {
+        const Deeds& deeds = _deeds.at(army);
+        armies.push_back(JsonValue::Members{{"player", army->isPlayer},
+                                            {"harvested", deeds.harvested},
+                                            {"built", deeds.built},
+                                            {"units_bought", deeds.unitsBought},
+                                            {"coins_earned", RoundToInt(deeds.coinsEarned)},
+                                            {"upgrades", UpgradesOf(army)},
+                                            {"deaths", deeds.deaths},
+                                            {"longest_stall_s", Rounded(deeds.longestStall, 1)}});
+    }
+    return armies;
+}
+
+}  // namespace playtest

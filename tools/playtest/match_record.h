@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "game/economy/currency_data.h"
+#include "game/match/in_game_manager.h"
+#include "game/resources/resource_reward.h"
+#include "tools/playtest/match_view.h"
+
+namespace game {
+class UnitBuilderController;
+class UnitData;
+}  // namespace game
+
+namespace playtest {
+
+/// Counts what each army does in one match. Make it when play begins.
+class MatchRecord : public Object {
+public:
+    MatchRecord();
+
+    /// After each frame of play.
+    void Watch();
+
+    double Seconds() const { return _seconds; }
+    /// "WON", "LOST", "DRAW", or "UNDECIDED" so far.
+    std::string Result() const;
+    JsonValue ArmiesToJson() const;
+
+private:
+    struct Deeds {
+        int harvested = 0;
+        int built = 0;
+        int unitsBought = 0;
+        float coinsEarned = 0;
+        int deaths = 0;
+
+        /// When and where its hero was last seen doing something.
+        double lastBusy = 0;
+        Vec3 lastPlace;
+        double longestStall = 0;
+    };
+
+    void OnCollected(Ref<EntityBehavior> hero, Ref<ResourceReward> pickup);
+    void OnInventoryChanged(Ref<EntityBehavior> hero, Ref<ResourceRewardData> kind, int amount, int change);
+    void OnBuilt(Ref<EntityBehavior> building);
+    void OnBought(Ref<UnitBuilderController> buyer, Ref<UnitData> unit);
+    void OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> hero, int amount);
+    void OnKilled(Ref<ArmyController> hero);
+    void OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner);
+
+    double _seconds = 0;
+    std::optional<InGameManager::EndGameState> _result;
+    std::map<Ref<ArmyData>, Deeds> _deeds;
+    EntityMap<float> _balances;
+};
+
+}  // namespace playtest
