@@ -34,6 +34,8 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override;
+    /// So that the price board closes behind a hero who fell at the market.
+    void OnDestroyed() override { SetState(STATE::IDLE); }
 
 private:
     const GenericRuntimeSet<Ref<MarketController>>& Set() const override { return *_marketControllerRuntimeSet; }

@@ -28,6 +28,11 @@ public:
     static void Describe(Type<LevelManager>& type);
 
     void LoadLevel();
+    /// Clears what the last match left, if there was one, and then loads the next level.
+    void UnloadLevel();
+    void ClearArmies();
+    void LoadNextLevel();
+
     /// Unset before the first match. It stays loaded until the next begins.
     const Ref<LevelData>& SelectedLevel() const { return _selectedLevel; }
 
@@ -36,9 +41,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void UnloadLevel();
-    void ClearArmies();
-    void LoadNextLevel();
     void OnSceneLoaded(Ref<Scene> scene);
 
     Ref<GameState> _playGameState;
