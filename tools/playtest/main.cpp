@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/check.h"
+#include "tools/playtest/crowd.h"
 #include "tools/playtest/match.h"
 
 using namespace playtest;
@@ -23,11 +24,18 @@ int main(int argc, char** argv) {
     match->add_option("--player", player, "How the player behaves")->check(CLI::IsMember({"active", "idle"}));
     match->add_option("--shots", shotsDir, "A folder for screenshots")->type_name("DIR");
 
+    CLI::App* crowd = commandLine.add_subcommand("crowd", "Time a battle of many soldiers");
+    int units = 0;
+    bool render = false;
+    crowd->add_option("--units", units, "How many, in all four armies")->required()->check(CLI::Range(1, 10'000));
+    crowd->add_flag("--render", render, "Also draw each frame, off screen");
+
     if (const std::optional<int> status = app::ParseCommandLine(commandLine, argc, argv)) return *status;
     try {
         GameRun run(options);
         if (*check) PrintLine(CheckContent(run));
         if (*match) PlayMatches(run, matches, {.active = player == "active", .shotsDir = shotsDir});
+        if (*crowd) PrintLine(MeasureCrowd(run, units, render));
         return run.Quit();
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
