@@ -25,7 +25,12 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_destroyed || !_sceneObject->IsActiveInHierarchy()) return {};
     std::vector<RoutineHandle>& routines = GetAttachments().routines;
-    std::erase_if(routines, [](const RoutineHandle& each) { return !each.IsRunning(); });
+    // Only when the list is full, and then with room to spare: a host of hundreds would otherwise walk them all each
+    // time.
+    if (routines.size() == routines.capacity()) {
+        std::erase_if(routines, [](const RoutineHandle& each) { return !each.IsRunning(); });
+        routines.reserve(routines.size() * 2);
+    }
 
     RoutineScheduler& scheduler = Engine::Slot<RoutineScheduler>();
     const RoutineHandle handle = routines.emplace_back(scheduler.Add(*this, std::move(routine)));

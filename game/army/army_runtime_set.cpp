@@ -2,12 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/time.h"
 #include "game/army/army_controller.h"
 #include "game/hero/character_entity.h"
 
 namespace game {
 
 void ArmyRuntimeSet::Describe(Type<ArmyRuntimeSet>& type) { type.Name("Army.Data.ArmyRuntimeSet"); }
+
+const std::vector<Vec3>& ArmyRuntimeSet::Army::Positions() {
+    if (std::exchange(positionsFrame, Time::FrameCount()) != Time::FrameCount()) {
+        positions.clear();
+        for (const auto& record : records) positions.push_back(record ? record->position : Vec3(INFINITE));
+    }
+    return positions;
+}
 
 ArmyRuntimeSet::Army* ArmyRuntimeSet::Find(const Ref<ArmyData>& army) const {
     for (const auto& each : _armies) {
@@ -47,6 +56,7 @@ void ArmyRuntimeSet::Add(const Ref<ArmyData>& army, const Ref<CharacterEntity>& 
     if (std::ranges::find(own.characters, character) != own.characters.end()) return;
     own.characters.push_back(character);
     own.records.push_back(character->GetCharacterEntityRuntimeData());
+    own.positionsFrame.reset();
     for (const auto& other : _armies) {
         if (other.get() != &own) other->opponents.push_back(character);
     }
@@ -63,6 +73,7 @@ void ArmyRuntimeSet::Remove(const Ref<ArmyData>& army, const Ref<CharacterEntity
     if (found == own->characters.end()) return;
     own->records.erase(own->records.begin() + (found - own->characters.begin()));
     own->characters.erase(found);
+    own->positionsFrame.reset();
     for (const auto& other : _armies) std::erase(other->opponents, character);
     // A dead hero may be destroyed after its successor has joined.
     if (own->commander && own->commander->GetCharacterEntity() == character) {
@@ -95,11 +106,10 @@ Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponentByRecord(const Ref<ArmyDa
     float least = INFINITE;
     for (const auto& other : _armies) {
         if (other.get() == &own) continue;
-        for (std::size_t i = 0; i < other->records.size(); ++i) {
-            const EntityRuntimeData* record = other->records[i].Get();
-            if (!record) continue;
-            const float sqrDistance = SqrLength(record->position - position);
-            if (sqrDistance < least) {
+        const std::vector<Vec3>& positions = other->Positions();
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const float sqrDistance = SqrLength(positions[i] - position);
+            if (sqrDistance < least) [[unlikely]] {
                 least = sqrDistance;
                 closest = &other->characters[i];
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     // These throw for an army that was never added.
     const Characters& GetOpponents(const Ref<ArmyData>& army) const;
     const Commanders& GetOpponentsArmyControllers(const Ref<ArmyData>& army) const;
-    /// At any distance, and by the characters' records, which is quick enough for every soldier of a crowd to ask.
+    /// At any distance, and by where the records stood when this was first asked in the frame, which is quick enough
+    /// for every soldier of a crowd to ask.
     Ref<CharacterEntity> GetClosestOpponentByRecord(const Ref<ArmyData>& army, const Vec3& position) const;
 
     // An army that was never added has no opponents here: a shot may land just after the match was cleared.
@@ -48,6 +50,9 @@ public:
 
 private:
     struct Army {
+        /// Of `records`, packed together once in a frame.
+        const std::vector<Vec3>& Positions();
+
         Ref<ArmyData> data;
         Characters characters;
         /// Of `characters`, index by index.
@@ -55,6 +60,8 @@ private:
         Characters opponents;
         Ref<ArmyController> commander;
         Commanders opponentCommanders;
+        std::vector<Vec3> positions;
+        std::optional<std::int64_t> positionsFrame;
     };
 
     Army* Find(const Ref<ArmyData>& army) const;

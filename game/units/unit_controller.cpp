@@ -147,23 +147,25 @@ void UnitController::Update() {
 void UnitController::LateUpdate() { _stateMachine.LateUpdate(Time::Delta()); }
 
 void UnitController::FindNeighbours() {
-    const Vec2 corner = _characterEntityRuntimeData->Position2D() - BOUNDS_SIZE / 2;
+    const CharacterEntityRuntimeData& own = *_characterEntityRuntimeData;
+    const Vec2 corner = own.Position2D() - BOUNDS_SIZE / 2;
     _surroundingEntities.clear();
     characterEntityRuntimeDataRuntimeSet->QuadtreeSystem()->ForEachInArea(
-        {corner.x, corner.y, BOUNDS_SIZE, BOUNDS_SIZE},
-        [&](const Ref<CharacterEntityRuntimeData>& record) { _surroundingEntities.push_back(record); });
+        {corner.x, corner.y, BOUNDS_SIZE, BOUNDS_SIZE}, [&](const Ref<CharacterEntityRuntimeData>& other) {
+            if (other && other != &own && other->weight >= own.weight) _surroundingEntities.push_back(other);
+        });
 }
 
 Vec3 UnitController::Separation() const {
-    const CharacterEntityRuntimeData& own = *_characterEntityRuntimeData;
+    const Vec3 position = _characterEntityRuntimeData->position;
+    const float radius = _characterEntityRuntimeData->radius;
     Vec3 push;
     for (const Ref<CharacterEntityRuntimeData>& neighbour : _surroundingEntities) {
         const CharacterEntityRuntimeData* other = neighbour.Get();
         if (!other) continue;
-        const Vec3 away = own.position - other->position;
-        const float touching = own.radius + other->radius;
-        if (SqrLength(away) > touching * touching || other->weight < own.weight) continue;
-        push += Normalized(Flat(away)) * (touching - Length(away));
+        const Vec3 away = position - other->position;
+        const float touching = radius + other->radius;
+        if (SqrLength(away) <= touching * touching) push += Normalized(Flat(away)) * (touching - Length(away));
     }
     return push * _crowData->separationFactor;
 }

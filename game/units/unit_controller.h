@@ -138,7 +138,8 @@ private:
     Ref<ArmyData> _armyData;
     Ref<CharacterEntityRuntimeData> _characterEntityRuntimeData;
     ObstaclesControllerAvoider _obstaclesControllerAvoider;
-    /// Who was near at the last query. Their records are live, so the positions are current.
+    /// Who was near, and heavy enough to push it, at the last query. Their records are live, so the positions are
+    /// current.
     std::vector<Ref<CharacterEntityRuntimeData>> _surroundingEntities;
     int _quadTreeCheckFramesCount = 0;
     float _sqrLookRotation = 0;
