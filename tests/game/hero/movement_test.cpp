@@ -138,6 +138,21 @@ TEST_F(MovementTest, TheHeroNeverEntersOrSticksInAnythingUnderARestlessThumb) {
     }
 }
 
+TEST_F(MovementTest, TheHeroWalksOutOfATreeThatGrewBackAroundIt) {
+    for (const float offset : {0.0f, 0.3f, -0.7f}) {
+        const auto hero = Put("hero/blue");
+        Step(2);
+        const auto trunk = PutBlock({offset, 0, 0}, 1.2f, 1.2f);
+        Advance(0.5);
+        Steer(Heading(20));
+        Advance(1.5);
+        EXPECT_GT(Length(PositionOf(hero)), 3) << offset;
+        Destroy(hero);
+        Destroy(trunk);
+        Step();
+    }
+}
+
 TEST_F(MovementTest, TheHeroObeysOnlyWhileItLivesAndTheMatchIsOn) {
     SetMatchState(InGameState::StateEnum::INTRO);
     const auto hero = Put("hero/blue");
