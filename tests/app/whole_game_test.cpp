@@ -1,0 +1,161 @@
+#include "tests/app/whole_game_test.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/ai/hero_ai.h"
+#include "game/buildings/barracks_controller.h"
+#include "game/buildings/tower_defense.h"
+#include "game/economy/currency_data.h"
+#include "game/economy/market_controller.h"
+#include "game/match/cheats_manager.h"
+#include "game/profile/player_profile.h"
+#include "gameplay/flow/game_flow.h"
+
+namespace playtest {
+
+bool WholeGameTest::Shows(std::string_view words) {
+    return std::ranges::any_of(FindComponents<Text>(), [&](const Ref<Text>& label) {
+        for (Ref<Transform> above = label->GetTransform(); above; above = above->Parent()) {
+            const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+            if (group && group->Alpha() < 0.5f) return false;
+        }
+        return label->GetText().find(words) != std::string::npos;
+    });
+}
+
+namespace {
+
+/// So that nobody takes a pickup or a life while a test counts them.
+void PutTheBotsToSleep() {
+    for (const Ref<HeroAI>& bot : FindComponents<HeroAI>()) bot->SetEnabled(false);
+}
+
+void Topple(const Ref<ArmyData>& army) { BuildingOf<TowerDefense>(army)->DebugDoKill(); }
+
+TEST_F(WholeGameTest, WhatIsHarvestedEndsUpInBuildingsOrInThePurse) {
+    Launch(1, false);
+    series->Begin();
+    PutTheBotsToSleep();
+    const auto& kinds = Content::Injected<ResourceRewardDataSet>()->List();
+    std::map<Player::Kind, float> unspent;
+    for (const auto& kind : kinds) unspent[kind] = Me().Carried(kind);
+    Content::Injected<ResourceRewardCollectedEvent>()->AddEventListener(
+        [&](Ref<EntityBehavior> hero, Ref<ResourceReward> pickup) {
+            if (SameEntity(hero, Me().Hero())) unspent[pickup->Data()] += pickup->Amount();
+        });
+
+    for (const auto& site :
+         {BuildingOf<BarracksController>(PlayerArmy()), BuildingOf<MarketController>(PlayerArmy())}) {
+        Do(Me().Raise(site));
+        ASSERT_TRUE(site->Completed());
+        for (const auto& kind : kinds) unspent[kind] -= site->TotalAmount(kind);
+    }
+    for (const auto& kind : kinds) Do(Me().Gather(kind, 15));
+    Do(Me().Sell());
+    Wait(3);
+
+    float worth = 0;
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(Me().Carried(kind), 0);
+        worth += unspent[kind] * Content::Injected<CoinsData>()->GetConversionRate(kind);
+    }
+    EXPECT_GT(worth, 30);
+    EXPECT_NEAR(Me().Coins(), worth, 0.1);
+
+    Do(Me().Upgrade());
+    const auto tower = PartOf<TowerDefense>(BuildingOf<TowerDefense>(PlayerArmy()));
+    EXPECT_GT(tower->GetTowerDefenseData()->damage.Level(*tower), 0);
+    EXPECT_LT(Me().Coins(), worth - 1);
+}
+
+TEST_F(WholeGameTest, AFallenHeroComesBackAndLeadsItsSoldiersAgain) {
+    Launch(2, false);
+    series->Begin();
+    PutTheBotsToSleep();
+    Do(Me().Raise(BuildingOf<BarracksController>(PlayerArmy())));
+    Do(Me().Gather(Content::Load<ResourceRewardData>("data/resources/wood"), 15));
+    Do(Me().BuySoldiers());
+    Wait(1);
+    const Ref<ArmyController> fallen = Me().Hero();
+    const int soldiers = fallen->UnitsCount();
+    ASSERT_GT(soldiers, 0);
+
+    fallen->DebugDoKill();
+    series->StepUntil("the respawn", [&] { return !fallen && Me().Hero(); });
+    Wait(0.1);
+    EXPECT_EQ(Me().Hero()->UnitsCount(), soldiers);
+    Do(Me().Gather(Content::Load<ResourceRewardData>("data/resources/stone"), 5));
+}
+
+TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
+    const auto rivals = [] { return std::span(Armies()).subspan(1); };
+    const auto finishTimer = [] { FindComponent<CheatsManager>()->FinishTimer(); };
+    const struct {
+        std::function<void()> bringAbout;
+        const char* result;
+        const char* headline;
+        int xpSoFar;
+    } ends[] = {
+        {[&] { std::ranges::for_each(rivals(), Topple); }, "WON", "VICTORY", 20},
+        {[&] { Topple(PlayerArmy()); }, "LOST", "DEFEAT", 25},
+        {finishTimer, "DRAW", "DRAW", 35},
+        {[&] {
+             BuildingOf<TowerDefense>(PlayerArmy())->DebugDoHit();
+             finishTimer();
+         },
+         "LOST", "DEFEAT", 40},
+    };
+
+    Launch(3, false);
+    for (const auto& end : ends) {
+        series->Begin();
+        Engine::Current().Post(end.bringAbout);
+        const JsonValue report = series->Play();
+        EXPECT_EQ(report["result"].AsText(), end.result);
+        EXPECT_EQ(report["xp"].AsInteger(), end.xpSoFar);
+        series->WatchTheEnd();
+        EXPECT_TRUE(Shows(end.headline)) << end.headline;
+    }
+    ASSERT_TRUE(Me().GetThumb().Tap(FindSceneObject("HomeButton")));
+    Wait(1);
+    EXPECT_EQ(GameFlow::Instance()->CurrentState()->Id(), GameStates::Home);
+
+    Launch(4, false);
+    Wait(1);
+    EXPECT_TRUE(Shows("40 / "));
+    const auto& profile = Content::Injected<PlayerProfile>()->CurrentProfile();
+    EXPECT_EQ(profile.gamesPlayed, 4);
+    EXPECT_FALSE(profile.tuto);
+}
+
+TEST_F(WholeGameTest, AWholeMatchIsDecidedAndTheSameSeedPlaysItAgain) {
+    const auto play = [&] {
+        Launch(5, true);
+        series->Begin();
+        JsonValue report = series->Play();
+        report.Remove("rss_mb");
+        std::filesystem::remove(data.Path() / "preferences.db");
+        return report;
+    };
+    const JsonValue report = play();
+    EXPECT_NE(report["result"].AsText(), "UNDECIDED");
+    for (const JsonValue& army : report["armies"].AsArray()) {
+        EXPECT_GT(army["harvested"].AsInteger(), 0);
+        EXPECT_GT(army["built"].AsInteger(), 0);
+        EXPECT_LT(army["longest_stall_s"].AsNumber(), 20);
+    }
+    EXPECT_GT(report["armies"].AsArray()[0]["units_bought"].AsInteger(), 0);
+    EXPECT_EQ(play().Dump(), report.Dump());
+}
+
+TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {
+    Launch(6, false);
+    series->Begin();
+    const JsonValue report = series->Play();
+    for (const JsonValue& army : report["armies"].AsArray()) {
+        EXPECT_EQ(army["built"].AsInteger() == 0, army["player"].AsBool());
+    }
+}
+
+}  // namespace
+}  // namespace playtest

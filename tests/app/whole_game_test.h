@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/system/log.h"
+#include "tests/support/engine_test.h"
+#include "tools/playtest/match.h"
+
+namespace playtest {
+
+/// The shipped game, played by the driver. The test fails on a warning or an error that it does not take.
+class WholeGameTest : public testing::Test {
+protected:
+    void TearDown() override {
+        run.reset();
+        EXPECT_THAT(problems, testing::IsEmpty());
+    }
+
+    /// Starts the game over this test's data folder. One that is running is dropped without quitting.
+    void Launch(std::uint64_t seed, bool active, app::Audience audience = app::Audience::PLAYERS) {
+        series.reset();
+        run.reset();
+        run.emplace(app::Options{.dataDir = data.Path(), .settingsFile = settingsFile, .seed = seed}, audience);
+        Log::Received().AddListener([this](const LogLine& line) {
+            if (line.level != LogLevel::INFO) problems.push_back(line.message);
+        });
+        series.emplace(*run, MatchOptions{.active = active});
+    }
+
+    Player& Me() const { return series->GetPlayer(); }
+
+    void Do(Routine deed) {
+        const RoutineHandle doing = Me().StartRoutine(std::move(deed));
+        series->StepUntil(
+            "the deed", [&] { return !doing.IsRunning(); }, 90);
+    }
+
+    void Wait(double seconds) {
+        for (int frames = RoundToInt(seconds / FRAME_SECONDS); frames > 0; --frames) run->Step();
+    }
+
+    /// Whether a label with that in it can be seen.
+    static bool Shows(std::string_view words);
+
+    TemporaryFolder data;
+    std::filesystem::path settingsFile;
+    std::vector<std::string> problems;
+    std::optional<GameRun> run;
+    std::optional<MatchSeries> series;
+};
+
+}  // namespace playtest
