@@ -52,6 +52,11 @@ Ref<T> Nearest(const std::vector<Ref<T>>& things, const Vec3& position, float wi
 
 }  // namespace
 
+Ref<ArmyController> Player::Hero() const {
+    if (const Ref<ArmyController> living = HeroOf(PlayerArmy())) _hero = living;
+    return _hero;
+}
+
 float Player::Carried(const Kind& kind) const { return Content::Injected<InventoryData>()->GetAmount(Hero(), kind); }
 float Player::Coins() const { return Content::Injected<CoinsData>()->GetAmount(Hero()); }
 

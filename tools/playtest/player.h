@@ -16,7 +16,8 @@ public:
     using Kind = Ref<ResourceRewardData>;
 
     Thumb& GetThumb() { return _thumb; }
-    Ref<ArmyController> Hero() const { return HeroOf(PlayerArmy()); }
+    /// A hero that has died stays the answer for as long as its body lies there.
+    Ref<ArmyController> Hero() const;
     float Carried(const Kind& kind) const;
     float Coins() const;
 
@@ -46,6 +47,7 @@ private:
     Ref<ResourceReward> NearestPickup(float within) const;
 
     Thumb _thumb;
+    mutable Ref<ArmyController> _hero;
 };
 
 }  // namespace playtest
