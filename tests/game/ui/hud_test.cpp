@@ -1,0 +1,208 @@
+#include "engine/ui/text_layout.h"
+#include "game/buildings/barracks_controller.h"
+#include "game/buildings/tower_defense.h"
+#include "game/match/in_game_manager.h"
+#include "game/ui/barracks_ui.h"
+#include "game/ui/barracks_ui_item.h"
+#include "game/units/unit_controller.h"
+#include "game/units/unit_data.h"
+#include "tests/game/ui/ui_test.h"
+
+namespace game {
+namespace {
+
+using testing::AllOf, testing::Ge, testing::Le, testing::StartsWith;
+
+class HudTest : public ShippedUiTest {
+protected:
+    void SetUp() override {
+        ShippedUiTest::SetUp();
+        Profile().tuto = false;
+        StartMatch();
+        Advance(1);
+    }
+
+    static Ref<UnitController> Enlist(int army, const char* kind) {
+        const Ref<ArmyController> hero = Hero(army);
+        const auto soldier =
+            Instantiate(Content::Load<UnitData>(kind)->unitControllerTemplate,
+                        {.parent = hero->EntityTransform().Parent(), .position = hero->EntityTransform().Position()});
+        soldier->Init(hero, hero->RotateTransform());
+        return soldier;
+    }
+
+    /// As it is drawn: without the tags that are followed.
+    static std::string News() {
+        std::u32string drawn;
+        for (const TextItem& item : ParseText(Reads("News/Text"), true, 0)) drawn += item.character;
+        return EncodeUtf8(drawn);
+    }
+};
+
+TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
+    const Ref<Health> tower = Building<TowerDefense>(PLAYER)->GetHealth();
+    const auto less = [&](int damage) { return std::to_string(tower->StartHp() - damage); };
+    Raise(Building<BarracksController>(PLAYER));
+    Building<BarracksController>(PLAYER)->GetHealth()->DecrementHp(7, {}, {});
+    EXPECT_EQ(Reads("Mine/Bar/Points"), less(0));
+
+    tower->DecrementHp(10, {}, {});
+    for (const int rival : {3, 1, 2}) {
+        Building<TowerDefense>(rival)->GetHealth()->DecrementHp(rival * 100, {}, {});
+        EXPECT_EQ(Reads("Rivals/Bar/Points"), less(rival * 100));
+    }
+    EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
+}
+
+TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
+    EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "YOU");
+    EXPECT_EQ(Reads("Red/Hero/Plate/Name"), Army(RIVAL)->armyName);
+    Content::Load<UnitData>("data/units/brute")->countWeight = 3;
+    Enlist(RIVAL, "data/units/archer");
+    EXPECT_FALSE(Shows("Blue/Hero/ArmyCount"));
+
+    const std::array soldiers{Enlist(PLAYER, "data/units/archer"), Enlist(PLAYER, "data/units/brute")};
+    Advance(0.5);
+    EXPECT_TRUE(Shows("Blue/Hero/ArmyCount"));
+    EXPECT_EQ(Reads("Blue/Hero/ArmyCount/Plate/Count"), "4");
+
+    for (const auto& soldier : soldiers) soldier->DebugDoKill();
+    Advance(3);
+    EXPECT_FALSE(Shows("Blue/Hero/ArmyCount"));
+    EXPECT_EQ(Reads("Blue/Hero/ArmyCount/Plate/Count"), "0");
+}
+
+TEST_F(HudTest, TheNewsNamesRivalsPlainlyAndFades) {
+    Raise(Building<BarracksController>(PLAYER));
+    Advance(0.5);
+    EXPECT_FALSE(Shows("News"));
+
+    Army(RIVAL)->armyName = "</color>Bo";
+    Raise(Building<BarracksController>(RIVAL));
+    Advance(0.5);
+    EXPECT_TRUE(Shows("News"));
+    EXPECT_THAT(Reads("News/Text"), StartsWith("<color #EB5757>"));
+    EXPECT_EQ(News(), "</color>Bo has built Barracks");
+    Advance(4);
+    EXPECT_FALSE(Shows("News"));
+}
+
+TEST_F(HudTest, ASoldierWithoutACommanderIsNamedByItsArmyUntilTheResultIsIn) {
+    Army(RIVAL)->armyName = "Bo";
+    const Ref<UnitController> orphan = Enlist(RIVAL, "data/units/archer");
+    Hero(RIVAL)->DebugDoKill();
+    ASSERT_TRUE(AdvanceUntil([&] { return !orphan->Commander(); }));
+    const auto attack = [&] {
+        Content::Injected<BuildingAttackedEvent>()->Trigger(Building<TowerDefense>(PLAYER), orphan);
+    };
+
+    attack();
+    EXPECT_EQ(News(), "Bo attacked your Tower!");
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    attack();
+    EXPECT_EQ(News(), "Bo won the game!");
+}
+
+/// The player stands at its barracks for the first time, with the price of many soldiers.
+class ShopTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        item = FindComponent<BarracksUI>()->Items().at(0);
+        card = item->GetTransform().Find("Card")->GetSceneObject();
+        item->GetUnitData()->GetBuyData()->buyCurve =
+            FromJson<Curve>(JsonValue::Parse("[[0, 0.5], [0.9, 0.5], [1, 0.1]]"));
+        Content::Injected<UnitBuyEvent>()->AddEventListener([&](auto, auto) { ++bought; });
+        Raise(Building<BarracksController>(PLAYER));
+        Afford(40);
+        ASSERT_FALSE(ScriptedFinger::CanReach(*card));
+        StandFromBarracks(3);
+        Advance(1);
+    }
+
+    void Afford(float soldiers) const {
+        const UnitData& unit = *item->GetUnitData();
+        inventory->SetAmount(Hero(PLAYER), unit.resourceRewardData, unit.amount * soldiers);
+    }
+
+    static void StandFromBarracks(float distance) {
+        Hero(PLAYER)->EntityTransform().SetPosition(Building<BarracksController>(PLAYER)->GetTransform().Position() +
+                                                    FORWARD * distance);
+    }
+
+    void Hold(double seconds) {
+        ASSERT_TRUE(finger.Press(card));
+        Advance(seconds);
+    }
+
+    /// With the finger still down.
+    void ExpectClosed() {
+        Advance(2);
+        EXPECT_EQ(bought, 1);
+        EXPECT_EQ(item->State(), BarracksUIItem::ItemState::OUTRO);
+        EXPECT_FALSE(ScriptedFinger::CanReach(*card));
+    }
+
+    Ref<BarracksUIItem> item;
+    Ref<SceneObject> card;
+    int bought = 0;
+};
+
+TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
+    Hold(0.9);
+    EXPECT_EQ(bought, 2);
+    Advance(0.7);
+    EXPECT_THAT(bought, AllOf(Ge(7), Le(9)));
+
+    finger.Lift();
+    Step();
+    const int atRelease = bought;
+    Advance(1);
+    EXPECT_EQ(bought, atRelease);
+    EXPECT_EQ(Hero(PLAYER)->UnitsCount(), bought);
+}
+
+TEST_F(ShopTest, RunningOutEndsTheHoldAndGreysTheCardUntilThereIsEnoughAgain) {
+    const Image& portrait = *card->GetTransform().Find("Unit")->GetComponent<Image>();
+    Afford(5.5f);
+    Hold(1.8);
+    EXPECT_EQ(bought, 5);
+    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH COIN");
+    EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DISABLED);
+    EXPECT_EQ(portrait.GrayscaleAmount(), 1);
+
+    Afford(3);
+    Advance(1);
+    EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DEFAULT);
+    EXPECT_EQ(portrait.GrayscaleAmount(), 0);
+    EXPECT_EQ(bought, 5);
+}
+
+TEST_F(ShopTest, WalkingAwayClosesItAndComingBackOpensIt) {
+    Hold(0.1);
+    StandFromBarracks(6);
+    ExpectClosed();
+
+    // Out and in again before the last card has moved.
+    for (const float distance : {3.0f, 6.0f, 3.0f}) {
+        StandFromBarracks(distance);
+        Step(3);
+    }
+    Advance(1);
+    for (const auto& each : FindComponent<BarracksUI>()->Items()) EXPECT_TRUE(each->CanClick());
+}
+
+TEST_F(ShopTest, TheHerosDeathClosesIt) {
+    Hold(0.1);
+    Hero(PLAYER)->DebugDoKill();
+    ExpectClosed();
+}
+
+TEST_F(ShopTest, TheEndOfTheMatchClosesIt) {
+    Hold(0.1);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true);
+    ExpectClosed();
+}
+
+}  // namespace
+}  // namespace game

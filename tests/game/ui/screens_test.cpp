@@ -1,0 +1,118 @@
+#include "core/storage/data_cache.h"
+#include "engine/input/input.h"
+#include "game/match/game_data.h"
+#include "game/match/in_game_manager.h"
+#include "game/match/tips_data.h"
+#include "tests/game/ui/ui_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
+using enum InGameManager::EndGameState;
+
+using ScreensTest = ShippedUiTest;
+
+TEST_F(ScreensTest, PlayLeadsThroughTheSeatsAndTheCountdownToTheHud) {
+    Profile().tuto = false;
+    Content::Injected<TipsData>()->tips = {"Duck."};
+    Advance(0.5);
+    EXPECT_FALSE(ScriptedFinger::CanReach(*At("PlayAgainButton")));
+    Tap(At("PlayButton"));
+    EXPECT_FALSE(Shows("PlayButton"));
+    EXPECT_FALSE(ScriptedFinger::CanReach(*At("PlayButton")));
+    EXPECT_EQ(Reads("Matchmaking/Tip/Text"), "TIPS: Duck.");
+
+    ASSERT_TRUE(AdvanceUntil([] { return Reads("Matchmaking/Count") == "2 / 4"; }));
+    EXPECT_TRUE(Shows("Seats/Red/Full"));
+    EXPECT_FALSE(Shows("Seats/Amber/Full"));
+
+    ASSERT_TRUE(AdvanceUntil([] { return Reads("InGame/Intro/Text") == "1"; }));
+    EXPECT_FALSE(Shows("Matchmaking"));
+    EXPECT_TRUE(Shows("Safe/Clock"));
+    EXPECT_FALSE(Shows("Safe/Purse"));
+    Advance(1.3);
+    EXPECT_EQ(Reads("InGame/Intro/Text"), "GO!");
+    EXPECT_TRUE(Shows("Safe/Purse"));
+    EXPECT_FALSE(Shows("Tutorial"));
+}
+
+TEST_F(ScreensTest, SeatsBeyondTheScreensAreReportedAndStillCounted) {
+    Content::Injected<GameData>()->seats = 5;
+    StartMatch();
+    EXPECT_THAT(TakeProblems(), ElementsAre("missing slots need at least 5 have 4"));
+    EXPECT_EQ(Reads("Matchmaking/Count"), "5 / 5");
+}
+
+TEST_F(ScreensTest, EachResultShowsItsOwnScreenAndItsOwnGain) {
+    const std::tuple<InGameManager::EndGameState, std::string, const char*> results[] = {
+        {WON, "GameOver/Victory", "(+20)"}, {LOST, "GameOver/Defeat", "(+5)"}, {DRAW, "GameOver/Draw", "(+10)"}};
+    for (const auto& [result, screen, gain] : results) {
+        StartMatch();
+        EXPECT_FALSE(Shows("GameOver"));
+        FindComponent<InGameManager>()->EndGame(result, Army(PLAYER), false);
+        AwaitGameOver();
+        Advance(1);
+        for (const auto& other : results) EXPECT_EQ(Shows(std::get<1>(other)), std::get<1>(other) == screen);
+        EXPECT_EQ(Reads("Reward/Gain"), gain);
+        EXPECT_EQ(Shows("GameOver/Confetti"), result == WON);
+        EXPECT_TRUE(ScriptedFinger::CanReach(*At("PlayAgainButton")));
+    }
+
+    Tap(At("HomeButton"));
+    Advance(0.5);
+    EXPECT_TRUE(Shows("PlayButton"));
+    EXPECT_TRUE(Shows("HomeScene"));
+    EXPECT_THAT(Reads("Profile/Xp/Bar/Points"), StartsWith("35 / "));
+    EXPECT_EQ(GameFlow::Instance()->GetInt(GameFlowParameters::EndState), 0);
+}
+
+TEST_F(ScreensTest, ANameThatIsStillBeingTypedIsSavedByPlay) {
+    Advance(0.5);
+    Tap(At("Profile/Name"));
+    InputDevice::TypeEditKey(EditKey::END);
+    InputDevice::TypeText(" One");
+    Step();
+    Tap(At("PlayButton"));
+
+    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("name":"Player One")"));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->IsPlaying(); }));
+    EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "Player One");
+}
+
+TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
+    StartMatch();
+    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("tuto":false)"));
+    Advance(2);
+    EXPECT_TRUE(Shows("Tutorial"));
+    EXPECT_FALSE(Shows("Steering/Stick/Base"));
+
+    InputDevice::PressFinger(0, Screen::Size() * 0.5f);
+    InputDevice::LiftFinger(0);
+    Advance(0.5);
+    EXPECT_FALSE(Shows("Tutorial"));
+    EXPECT_TRUE(Shows("Steering/Stick/Base"));
+
+    FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false);
+    AwaitGameOver();
+    StartMatch();
+    Advance(2);
+    EXPECT_FALSE(Shows("Tutorial"));
+}
+
+TEST_F(ScreensTest, TheArrowAndAnUntouchedTutorialGoByThemselves) {
+    const auto arrowSize = [] { return At("Blue/Hero/Arrow/Arrow")->GetTransform().LocalScale().x; };
+    Advance(0.5);
+    Tap(At("PlayButton"));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->State() == InGameState::StateEnum::INTRO; }));
+    EXPECT_EQ(arrowSize(), 0);
+    Advance(1.5);
+    EXPECT_EQ(arrowSize(), 1);
+
+    ASSERT_TRUE(AdvanceUntil([] { return Shows("Tutorial"); }));
+    EXPECT_TRUE(AdvanceUntil([] { return !Shows("Tutorial"); }, 20));
+    EXPECT_EQ(arrowSize(), 0);
+}
+
+}  // namespace
+}  // namespace game
