@@ -1,0 +1,39 @@
+#include "platform/facebook_sdk.h"
+
+#include "engine/engine.h"
+#include "engine/system/error.h"
+
+namespace platform {
+namespace {
+
+struct InstalledSdk {
+    std::shared_ptr<FacebookSdk> sdk = std::make_shared<DesktopFacebookSdk>();
+};
+
+}  // namespace
+
+FacebookSdk& FacebookSdk::Current() { return *Engine::Slot<InstalledSdk>().sdk; }
+
+void FacebookSdk::Install(std::shared_ptr<FacebookSdk> sdk) {
+    if (!sdk) throw ArgumentNullError("sdk");
+    Engine::Slot<InstalledSdk>().sdk = std::move(sdk);
+}
+
+void DesktopFacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
+    Engine::Current().Post([initialized = _initialized, onInitComplete] {
+        *initialized = true;
+        onInitComplete();
+    });
+}
+
+void DesktopFacebookSdk::LogInWithReadPermissions(const std::vector<std::string>&,
+                                                  std::function<void(const LoginResult&)> onAnswer) {
+    Engine::Current().Post([onAnswer] { onAnswer({}); });
+}
+
+void DesktopFacebookSdk::API(const std::string&, Method, std::function<void(const GraphResult&)> onAnswer,
+                             const GraphParameters&) {
+    Engine::Current().Post([onAnswer] { onAnswer({.cancelled = true}); });
+}
+
+}  // namespace platform
