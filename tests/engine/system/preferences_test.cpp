@@ -214,9 +214,10 @@ public:
         for (int round = 1; _process == 0; ++round) {
             const std::string value = std::to_string(round) + std::string(3000, ' ');
             for (int key = 0; key < KEYS; ++key) Preferences::SetString(prefix + std::to_string(key), value);
+            const auto start = std::chrono::steady_clock::now();
             if (Preferences::Save() && write(ends[1], &round, sizeof round) < 0) _exit(1);
-            // Lets the other copy have the lock.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // However slow the disk is, the other copy finds the lock free half of the time.
+            std::this_thread::sleep_for(std::chrono::steady_clock::now() - start);
         }
         close(ends[1]);
     }
@@ -240,7 +241,8 @@ private:
 
 TEST_F(PreferencesTest, TwoCopiesKilledWhileSavingLeaveWholeSaves) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-        KillAndRestart();
+        // Both copies inherit an open store, so neither has to wait for the other in order to start.
+        Preferences::GetInt("any");
         SavingProcess first("a");
         EXPECT_TRUE(first.AwaitSave());
         SavingProcess second("b");
@@ -248,6 +250,7 @@ TEST_F(PreferencesTest, TwoCopiesKilledWhileSavingLeaveWholeSaves) {
         std::this_thread::sleep_for(std::chrono::microseconds(attempt * 700));
         const std::pair<std::string, int> reported[] = {{"a", first.Kill()}, {"b", second.Kill()}};
 
+        KillAndRestart();
         for (const auto& [prefix, lastSaved] : reported) {
             const int round = std::stoi(Preferences::GetString(prefix + "0"));
             EXPECT_GE(round, lastSaved);
