@@ -14,7 +14,8 @@ Task<HttpClientManager::Response> Send(HttpRequest request) {
         HttpResponse response = co_await Http::Send(std::move(request));
         if (response.IsNetworkError()) throw Error(response.error);
         co_return response;
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the caller gets nothing and the queue moves on.
         Log::Error(std::string("HTTPCLIENTMANAGER ERROR: ") + error.what());
     }
     co_return std::nullopt;
