@@ -41,6 +41,7 @@ public:
 
     void ClearCookies() { _clearCookies = true; }
     int InFlight() const { return static_cast<int>(_pending.size()); }
+    int Sent() const { return static_cast<int>(_lastId); }
 
     void WaitForAnswers(double seconds) {
         if (_transport) _transport->WaitUntilIdle(seconds);
@@ -90,6 +91,7 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
 bool Http::IsValidUrl(std::string_view url) { return HttpTransport::IsValidUrl(url); }
 void Http::ClearCookies() { Engine::Slot<WebRequests>().ClearCookies(); }
 int Http::InFlight() { return Engine::Slot<WebRequests>().InFlight(); }
+int Http::Sent() { return Engine::Slot<WebRequests>().Sent(); }
 void Http::WaitForAnswers(double seconds) { Engine::Slot<WebRequests>().WaitForAnswers(seconds); }
 
 }  // namespace engine

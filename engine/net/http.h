@@ -89,6 +89,8 @@ public:
 
     /// Requests that are not answered yet.
     static int InFlight();
+    /// Requests sent in this run, answered or not.
+    static int Sent();
     /// Blocks until every request has its answer, or for that long on the machine's own clock. The next frame delivers
     /// them. For a driver whose frames take no time.
     static void WaitForAnswers(double seconds);

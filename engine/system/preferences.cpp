@@ -35,6 +35,12 @@ public:
 
     bool Has(std::string_view key) const { return _values.contains(key); }
 
+    std::optional<PreferenceFile::Value> Raw(std::string_view key) const {
+        const auto found = _values.find(key);
+        if (found == _values.end()) return std::nullopt;
+        return found->second;
+    }
+
     template <class T>
     std::optional<T> Get(std::string_view key) const {
         const auto found = _values.find(key);
@@ -143,6 +149,13 @@ void Preferences::SetInt(std::string_view key, int value) { Put(key, std::int64_
 void Preferences::SetFloat(std::string_view key, float value) { Put(key, double{value}); }
 void Preferences::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
 void Preferences::DeleteKey(std::string_view key) { Put(key, std::nullopt); }
+
+void Preferences::CopyKey(std::string_view from, std::string_view to) {
+    Store::Use([&](Store& store) {
+        auto value = store.Raw(from);
+        return value && store.Put(to, std::move(value));
+    });
+}
 
 bool Preferences::Save() {
     return Store::Use([](Store& store) { return store.Save(); });

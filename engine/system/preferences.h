@@ -20,6 +20,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string value);
     static void DeleteKey(std::string_view key);
+    /// Gives `to` what `from` holds, of whatever kind. Nothing happens if `from` is missing.
+    static void CopyKey(std::string_view from, std::string_view to);
 
     /// Writes every change or none. A failure is logged, and the changes are kept for the next save.
     static bool Save();
