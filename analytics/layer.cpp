@@ -1,9 +1,17 @@
 #include "analytics/layer.h"
 
+#include "analytics/attribution/register_types.h"
 #include "analytics/center/register_types.h"
+#include "analytics/location/register_types.h"
+#include "analytics/providers/register_types.h"
 
 namespace analytics {
 
-void RegisterAnalyticsTypes(TypeRegistry& types) { RegisterCenterTypes(types); }
+void RegisterAnalyticsTypes(TypeRegistry& types) {
+    RegisterCenterTypes(types);
+    RegisterProvidersTypes(types);
+    RegisterLocationTypes(types);
+    RegisterAttributionTypes(types);
+}
 
 }  // namespace analytics

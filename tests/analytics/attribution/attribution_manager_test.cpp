@@ -1,0 +1,70 @@
+#include "analytics/attribution/attribution_manager.h"
+
+#include "analytics/attribution/register_types.h"
+#include "analytics/center/register_types.h"
+#include "core/storage/data_cache.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/recording_provider.h"
+
+namespace analytics {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AttributionManagerTest : public EngineTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override {
+        RegisterCoreTypes(types);
+        RegisterCenterTypes(types);
+        RegisterAttributionTypes(types);
+        RecordingProvider<>::Register(types);
+    }
+
+    static void Keep(int value) {
+        DataCache::CacheValue("CONVERSION_VALUE_LAST_VALUE", value, -1, TIME_UNIT::Milliseconds, false,
+                              ENVIRONMENT::PRODUCTION);
+    }
+    static JSON Kept() {
+        return DataCache::GetValue("CONVERSION_VALUE_LAST_VALUE", {}, false, ENVIRONMENT::PRODUCTION);
+    }
+};
+
+TEST_F(AttributionManagerTest, WithoutAKeptValueThereIsNone) {
+    AttributionManager manager;
+    EXPECT_EQ(manager.Init(), ServiceStatus::SUCCESS);
+    EXPECT_EQ(manager.GetConversionValue(), -1);
+    manager.DirectSetConversionValue(4);
+    EXPECT_EQ(manager.GetConversionValue(), -1);
+    EXPECT_FALSE(Kept());
+}
+
+TEST_F(AttributionManagerTest, TheValueOnlyRisesAndThePlatformHasTheLastWord) {
+    StartAnalyticsCenter();
+    Keep(5);
+    AttributionManager manager;
+    manager.Init();
+    EXPECT_EQ(manager.GetConversionValue(), 5);
+    manager.DirectSetConversionValue(3);
+    manager.DirectSetConversionValue(5);
+    EXPECT_EQ(Kept().ToInt(), 5);
+
+    manager.SetConversionValue(9);
+    Advance(0.5);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("ConversionValue: \"9\" was trying to be sent to Apple.")));
+    EXPECT_EQ(manager.GetConversionValue(), -1);
+    EXPECT_EQ(Kept().ToInt(), -1);
+    const auto& got = RecordingProvider<>::Got();
+    EXPECT_EQ(
+        got.properties,
+        (EventParameters{{"is Tarvexer", false}, {"conversion value", -1}, {"conv value version", "decision tree"}}));
+    ASSERT_THAT(got.Keys(), ElementsAre("conversion value update"));
+    EXPECT_EQ(got.events[0].Own(), (EventParameters{{"conversion value", -1}, {"formula", "decision tree"}}));
+
+    manager.Reset();
+    EXPECT_FALSE(Kept());
+    EXPECT_EQ(manager.GetConversionValue(), -1);
+}
+
+}  // namespace
+}  // namespace analytics
