@@ -62,6 +62,12 @@ void BuildingBuildUI::OnBuilt(Ref<EntityBehavior> building) {
 
 void BuildingBuildUI::OnHealthInit() { _hpBarParent->GetSceneObject().SetActive(true); }
 
-void BuildingBuildUI::OnDeath() { ShowRecipe(true); }
+// Its fall empties the recipe, and the panel must not claim that nothing more is needed.
+void BuildingBuildUI::OnDeath() {
+    for (const auto& [kind, row] : _resourceRewardDataToRecipeItem) {
+        if (row) row->UpdateAmount(0, false);
+    }
+    ShowRecipe(true);
+}
 
 }  // namespace game

@@ -84,6 +84,7 @@ TEST_F(BuildingsTest, ThePanelShowsTheRecipeWhileTheBuildingDoesNotStand) {
     market->DebugDoKill();
     Advance(3);
     EXPECT_EQ(shown(), std::pair(1.0f, true));
+    EXPECT_EQ(rows[1]->GetSceneObject().GetComponentInChildren<Text>()->GetText(), "5");
 }
 
 TEST_F(BuildingsTest, AnAttackIsNewsOnlyOnceInTenSeconds) {
