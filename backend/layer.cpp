@@ -1,7 +1,9 @@
 #include "backend/layer.h"
 
+#include "backend/requests/register_types.h"
+
 namespace backend {
 
-void RegisterBackendTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterBackendTypes(TypeRegistry& types) { RegisterRequestsTypes(types); }
 
 }  // namespace backend

@@ -1,0 +1,10 @@
+#include "backend/requests/register_types.h"
+
+#include "backend/requests/sdk.h"
+#include "engine/types/type_registry.h"
+
+namespace backend {
+
+void RegisterRequestsTypes(TypeRegistry& types) { types.Add<EnvironmentCheckerBehaviour>(); }
+
+}  // namespace backend
