@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include "backend/backoffice/backend_connection.h"
+#include "backend/backoffice/online_logger.h"
 #include "core/services/tarvexer_checker.h"
 #include "core/storage/data_cache.h"
 
@@ -8,6 +10,8 @@ namespace app {
 void RunStartUpHooks() {
     core::DataCache::OnStartUp();
     core::TarvexerChecker::OnStartUp();
+    backend::BackendConnection::Install();
+    backend::OnlineLogger::InstantiateOnGameStart();
 }
 
 }  // namespace app

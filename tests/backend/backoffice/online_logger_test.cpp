@@ -1,0 +1,132 @@
+#include "backend/backoffice/online_logger.h"
+
+#include "backend/loader/data_save.h"
+#include "core/services/tarvexer_checker.h"
+#include "core/storage/data_cache.h"
+#include "tests/backend/backend_test.h"
+
+namespace backend {
+namespace {
+
+using Request = LoopbackServer::Request;
+
+class OnlineLoggerTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        Start(true);
+    }
+
+    void Start(bool tester) {
+        DataCache::OnStartUp();
+        Settings::Current().backend.logUploadUrl = server.Url("/");
+        TarvexerChecker::SetAnswer(tester);
+        OnlineLogger::InstantiateOnGameStart();
+    }
+
+    static std::vector<std::int64_t> Ids() {
+        return DataSave::Get<std::vector<std::int64_t>>(OnlineLogger::idStoreKey, {});
+    }
+
+    /// The "logs" of each upload, parsed.
+    std::vector<JSONArrayPtr> Uploads() {
+        std::vector<JSONArrayPtr> uploads;
+        for (const Request& request : server.Requests("/api/public/logs/save")) {
+            uploads.push_back(JSON::Parse(request.Field("logs").value_or(""))->AsArray());
+        }
+        return uploads;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(OnlineLoggerTest, ATestersSessionIsUploadedAtTheNextStart) {
+    Log::Info("hello");
+    Log::Warning("careful");
+    const std::int64_t session = OnlineLogger::Instance().sessionTimeStamp;
+    const JSONObjectPtr stored = OnlineLogger::Instance().GetCurrentLogsObject();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored["keepSession"].ToBool()) << "a warning does not flag it";
+    ASSERT_EQ(stored["logs"]->Count(), 2);
+    const JSON record = stored["logs"][0];
+    EXPECT_EQ(record->AsObject()->Keys(), (std::vector<std::string>{"log", "deviceId", "deviceName", "service", "date",
+                                                                    "type", "logType", "stackTrace", "env"}));
+    EXPECT_EQ(record["log"].ToText(), "hello");
+    EXPECT_EQ(record["logType"].ToText(), "log");
+    EXPECT_EQ(record["date"].ToText(), "2025-06-01T00:00:00.0000000Z");
+    EXPECT_EQ(stored["logs"][1]["logType"].ToText(), "warning");
+    TakeProblems();
+
+    server.Route("/*", {.body = "{}"});
+    GetEngine().SkipTime(5);
+    Restart();
+    Start(true);
+    ASSERT_TRUE(Await([&] { return Uploads().size() == 1; }));
+    EXPECT_EQ(Uploads()[0]->Count(), 2);
+    EXPECT_EQ(Uploads()[0][0]["log"].ToText(), "hello");
+    Step();
+    EXPECT_FALSE(OnlineLogger::TryGetSavedLogsSession(session));
+    EXPECT_THAT(Ids(), ElementsAre(OnlineLogger::Instance().sessionTimeStamp));
+    const JSONObjectPtr now = OnlineLogger::Instance().GetCurrentLogsObject();
+    EXPECT_THAT(now["logs"][0]["log"].ToText(), HasSubstr("sent with success"));
+    EXPECT_EQ(now["logs"]->Count(), 1) << "storing a line logs nothing that is stored in turn";
+}
+
+TEST_F(OnlineLoggerTest, APlayerIsNeverRecordedNorUploaded) {
+    Log::Error("boom");
+    TakeProblems();
+    Restart();
+    Start(false);
+    Log::Info("player line");
+    Step(5);
+    Restart();
+    Start(false);
+    Step(5);
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(Ids().size(), 1u) << "only the tester's session";
+    EXPECT_FALSE(OnlineLogger::Instance().active);
+}
+
+TEST_F(OnlineLoggerTest, OnlyTheTenNewestUnflaggedSessionsAreKept) {
+    OnlineLogger& logger = OnlineLogger::Instance();
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id = 0; id <= 12; ++id) {
+        DataCache::CacheJSONObject(OnlineLogger::cachedLogsKey + std::to_string(id),
+                                   JSONObject::Create({{"keepSession", id == 0}, {"logs", JSONArray::Create()}}), -1,
+                                   TIME_UNIT::Milliseconds);
+        ids.push_back(id);
+    }
+    ids.push_back(99);  // an id without an entry
+    DataSave::Set(OnlineLogger::idStoreKey, ids);
+    server.Route("/*", {.status = 500});
+
+    logger.HandleLogsLimit();
+    EXPECT_THAT(Ids(), ElementsAre(0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)) << "the flagged first one stays";
+    logger.UploadSavedLogs();
+    ASSERT_TRUE(Await([&] { return server.Requests().size() == 11 && Http::InFlight() == 0; }));
+    Step();
+    EXPECT_EQ(Ids().size(), 11u) << "a failed upload keeps its session";
+    const std::vector<std::string> problems = TakeProblems();
+    ASSERT_EQ(problems.size(), 11u);
+    EXPECT_THAT(problems, Contains(StartsWith("[Online Logger] Failed to send log with id 12 to " + server.Url("/"))));
+}
+
+TEST_F(OnlineLoggerTest, WithoutAnAddressNothingIsSent) {
+    Log::Info("kept");
+    Restart();
+    Settings::Current().backend.logUploadUrl.clear();
+    DataCache::OnStartUp();
+    TarvexerChecker::SetAnswer(true);
+    OnlineLogger::InstantiateOnGameStart();
+    Step(3);
+    EXPECT_EQ(Ids().size(), 2u);
+    bool sent = true;
+    OnlineLogger::Instance().LogsSent.AddListener([&](const JSONObjectPtr&, bool success) { sent = success; });
+    OnlineLogger::Instance().SendLogsRequest(OnlineLogger::FormatLogsRequest(JSONArray::Create()), 1);
+    EXPECT_FALSE(sent);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("backend.logUploadUrl")));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace backend
