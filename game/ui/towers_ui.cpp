@@ -79,7 +79,11 @@ void TowersUI::FillTowers() {
 
 void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
     const auto found = _healthToProgressBar.find(health);
-    if (found != _healthToProgressBar.end()) found->second.Update(*health);
+    if (found == _healthToProgressBar.end()) return;
+    found->second.Update(*health);
+    // One bar stands for every rival, so it names the rival whose tower it shows.
+    const ArmyData& army = *health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
+    if (!army.isPlayer) _opponentName->SetText(army.armyName);
 }
 
 void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {

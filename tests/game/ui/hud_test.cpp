@@ -50,6 +50,7 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     for (const int rival : {3, 1, 2}) {
         Building<TowerDefense>(rival)->GetHealth()->DecrementHp(rival * 100, {}, {});
         EXPECT_EQ(Reads("Rivals/Bar/Points"), less(rival * 100));
+        EXPECT_EQ(Reads("Rivals/Name"), Army(rival)->armyName);
     }
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
 }
