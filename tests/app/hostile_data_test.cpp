@@ -1,5 +1,7 @@
 #include <sqlite3.h>
-#include <unistd.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 
@@ -123,24 +125,21 @@ TEST_F(HostileDataTest, WrongValuesUnderEveryKeyLetItPlayAndTheProfileIsKept) {
     }
 }
 
-TEST_F(HostileDataTest, AReadOnlyFolderPlaysAndSaysThatItCannotSave) {
+TEST_F(HostileDataTest, AFullDataFolderPlaysAndSaysThatItCannotSave) {
     PlayAMatch(1);
     problems.clear();
     const std::string before = ReadFile(Store());
-    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const auto enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    fs::permissions(Store(), readable);
-    fs::permissions(data.Path() / "towerhaul.log", readable | fs::perms::owner_write);
-    fs::permissions(data.Path(), readable | enterable);
-    // Permissions do not bind the superuser.
-    constexpr uid_t NOBODY = 65534;
-    const bool wasRoot = geteuid() == 0 && seteuid(NOBODY) == 0;
 
+    // No file may grow, as on a full disk. Unlike permissions, this binds the superuser too.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     const JsonValue report = PlayAMatch(4);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, handler);
 
-    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
-    fs::permissions(data.Path(), fs::perms::owner_all);
-    fs::permissions(Store(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(report["result"].AsText(), "DRAW");
     EXPECT_THAT(errors, testing::Not(IsEmpty()));
     EXPECT_THAT(errors, Each(HasSubstr("Cannot save")));
