@@ -24,6 +24,7 @@ void StartGame(Engine& engine, const Settings& settings, Audience audience) {
     core::TarvexerChecker::SetAnswer(audience == Audience::TESTERS);
     RunStartUpHooks();
     Scenes::LoadMain("scenes/main");
+    RunSceneStartHooks();
 }
 
 int RunGame(int argc, const char* const* argv, Audience audience) {

@@ -1,0 +1,53 @@
+#include "devtools/console/cell_script.h"
+
+#include "devtools/console/log_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace devtools {
+
+void CellScript::Describe(Type<CellScript>& type) {
+    type.Name("Tarvex.InGame.Editor.CellScript")
+        .Field("background", &CellScript::background)
+        .Field("typeLabel", &CellScript::typeLabel)
+        .Field("descriptionLabel", &CellScript::descriptionLabel)
+        .Field("idLabel", &CellScript::idLabel);
+}
+
+void CellScript::ConfigureLogCell(const LogTemplateInfo& info) {
+    // The row paints its own background: the template's image would shade every row alike.
+    if (background) {
+        background->SetColor(info.backgroundActive ? Color::FromBytes(33, 34, 37) : Color::FromBytes(20, 21, 23));
+    }
+    const LogType type = info.logType == "Warning" ? LogType::Warning
+                         : info.logType == "Error" || info.logType == "Assert" || info.logType == "Exception"
+                             ? LogType::Error
+                             : LogType::Log;
+    if (typeLabel) UpdateLogType(*typeLabel, type);
+    if (descriptionLabel) descriptionLabel->SetText(info.description);
+    if (idLabel) idLabel->SetText(info.id);
+}
+
+void CellScript::UpdateLogType(Image& image, LogType type) {
+    const Ref<LogSystem> console = LogSystem::GetInstance();
+    if (!console) return;
+    const LogSystem::TemplatesRefs& refs = console->templatesRefs;
+    switch (type) {
+        case LogType::Warning:
+            image.SetSprite(refs.warningLogsAsset);
+            image.SetColor(Color::FromBytes(255, 199, 0));
+            break;
+        case LogType::Log:
+            image.SetSprite(refs.infoLogsAsset);
+            image.SetColor(Color::FromBytes(235, 235, 235));
+            break;
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception:
+            image.SetSprite(refs.errorLogsAsset);
+            image.SetColor(Color::FromBytes(255, 1, 62));
+            break;
+    }
+}
+
+}  // namespace devtools

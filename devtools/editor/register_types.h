@@ -1,0 +1,9 @@
+#pragma once
+
+#include "devtools/layer.h"
+
+namespace devtools {
+
+void RegisterEditorTypes(TypeRegistry& types);
+
+}  // namespace devtools

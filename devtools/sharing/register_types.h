@@ -1,0 +1,9 @@
+#pragma once
+
+#include "devtools/layer.h"
+
+namespace devtools {
+
+void RegisterSharingTypes(TypeRegistry& types);
+
+}  // namespace devtools

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "devtools/layer.h"
+#include "engine/async/task.h"
+#include "engine/net/http.h"
+
+namespace devtools {
+
+/// The five Slack Web API methods that log sharing uses, posted as multipart forms to the address in the settings,
+/// with the bot token as a form field. Each yields the answer, whatever its status, or none when no answer came; the
+/// caller judges it. A failure to send is logged as a warning without the address or the token.
+class SlackClient {
+public:
+    static Task<std::optional<HttpResponse>> GetSlackMember(std::string token);
+    static Task<std::optional<HttpResponse>> GetSlackChannels(std::string token);
+    static Task<std::optional<HttpResponse>> JoinSlackChannel(std::string token, std::string channelID);
+    /// To a channel name with its "#" or a user id; `threadTs` is left out when empty.
+    static Task<std::optional<HttpResponse>> SendCurlSlackRequest(std::string asUser, std::string logsListStr,
+                                                                  std::string channel, std::string token,
+                                                                  std::string threadTs);
+    /// Uploads `content` as "<filename>.txt" to a channel or user id.
+    static Task<std::optional<HttpResponse>> SendFileToSlack(std::string content, std::string channelID,
+                                                             std::string token, std::string filename,
+                                                             std::string threadTs);
+
+    /// The id of the first member of a users.list reply with exactly that name, or "-1" with the reason in `error`.
+    static std::string FindUserID(const std::string& userName, const std::string& content, std::string& error);
+    /// The same for a channel of a conversations.list reply, named without its "#".
+    static std::string FindChannelID(const std::string& channelName, const std::string& content, std::string& error);
+
+    /// A reply's "ok". Throws `FormatError` for a body that is not JSON.
+    static bool ReadOk(const std::string& body);
+    /// The "ts" of a success, and the "error" of a failure; empty when missing.
+    static std::string ReadTs(const std::string& body);
+    static std::string ReadError(const std::string& body);
+
+    /// The name of the status, such as "OK" or "NotFound"; its number when it has none.
+    static std::string StatusName(int status);
+    /// Such as "Not Found".
+    static std::string ReasonPhrase(const HttpResponse& response);
+};
+
+}  // namespace devtools

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "devtools/layer.h"
+
+namespace devtools {
+
+void RegisterWidgetsTypes(TypeRegistry& types);
+
+}  // namespace devtools

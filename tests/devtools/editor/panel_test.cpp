@@ -1,0 +1,143 @@
+#include "core/storage/data_cache.h"
+#include "devtools/editor/in_game_editor_cell.h"
+#include "devtools/editor/utility_functions.h"
+#include "devtools/widgets/type_serialization.h"
+#include "engine/content/content.h"
+#include "engine/render/offscreen_display.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
+#include "tests/devtools/devtools_test.h"
+
+namespace devtools {
+namespace {
+
+class PanelTest : public DevtoolsTest {
+protected:
+    void SetUp() override {
+        DevtoolsTest::SetUp();
+        tunable = Spawn<Tunable>(R"({"components": {"Tunable": {}}})");
+        tunable->GetSceneObject().SetName("Scout");
+    }
+
+    /// Opens the panel with the hidden button at the top, and goes to the editor.
+    void OpenEditor() {
+        Tap("SafeArea/OpenButton");
+        if (!InGameEditor::Get()->displayConsoleByDefault) return;
+        Tap("MainView/Header/EditorTab");
+    }
+
+    Ref<Tunable> tunable;
+};
+
+TEST_F(PanelTest, ATesterOpensTheEditorAndBrowsesTheGroups) {
+    StartTools();
+    EXPECT_FALSE(Named("SafeArea/MainView")->IsActiveSelf());
+    Tap("SafeArea/OpenButton");
+    EXPECT_TRUE(Named("MainView/Logs")->IsActiveSelf()) << "a first opening shows the console";
+
+    Tap("MainView/Header/EditorTab");
+    EXPECT_TRUE(Named("MainView/Editor")->IsActiveSelf());
+    EXPECT_TRUE(core::DataCache::GetBool(InGameEditor::DISPLAY_CONSOLE_BY_DEFAULT_KEY, true) == false);
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+    const std::vector<std::string> groups = RowLabels(Panel()->cellsHolder);
+    EXPECT_THAT(groups, Contains("Tunable"));
+    EXPECT_THAT(groups, Contains("Utility"));
+    EXPECT_FALSE(ScriptedFinger::CanReach(*Row("Scout"))) << "everything starts collapsed";
+
+    Tap(Row("Tunable"));
+    Tap(Row("Scout"));
+    EXPECT_TRUE(ScriptedFinger::CanReach(*Row("level")));
+    EXPECT_TRUE(Row("STATIC")) << "the static member has its own header";
+    EXPECT_TRUE(Row("Reset()"));
+    EXPECT_FALSE(Row("Scale()")) << "a method that takes arguments";
+    EXPECT_THAT(Logged(), Contains("Method 'Scale' has one or more parameters... This is not yet supported."));
+
+    Tap(Row("Tunable"));
+    EXPECT_FALSE(ScriptedFinger::CanReach(*Row("Scout")));
+}
+
+TEST_F(PanelTest, RowsAreShadedByKind) {
+    StartTools();
+    OpenEditor();
+    Tap(Row("Tunable"));
+    Tap(Row("Scout"));
+    const auto colour = [](std::string_view label) { return Cell(label)->refs.bgRawImage->GetColor(); };
+    const InGameEditorCell::InGameEditorCellRefs& refs = Cell("Tunable")->refs;
+    EXPECT_EQ(colour("Tunable"), refs.groupColor);
+    EXPECT_EQ(colour("STATIC"), refs.groupColor);
+    EXPECT_EQ(colour("Scout"), refs.instanceColor);
+    EXPECT_EQ(colour("level"), refs.evenColor);
+    EXPECT_EQ(colour("coins"), refs.oddColor);
+    EXPECT_EQ(colour("charge"), refs.evenColor);
+}
+
+TEST_F(PanelTest, PressingAMethodRunsItAndAFaultIsLogged) {
+    StartTools();
+    OpenEditor();
+    Tap(Row("Tunable"));
+    Tap(Row("Scout"));
+    ScrollTo(Row("Reset()"));
+    Tap(Cell("Reset()")->refs.methodInvokeButton->GetSceneObject());
+    EXPECT_EQ(tunable->resets, 1);
+
+    ScrollTo(Row("Boom()"));
+    Tap(Cell("Boom()")->refs.methodInvokeButton->GetSceneObject());
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("the reset lever is stuck")));
+
+    // The row stays, but its object is gone: pressing it does nothing.
+    const Ref<SceneObject> reset = Row("Reset()");
+    Destroy(&tunable->GetSceneObject());
+    Step();
+    ScrollTo(reset);
+    Tap(reset->GetComponentInParent<InGameEditorCell>()->refs.methodInvokeButton->GetSceneObject());
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST_F(PanelTest, WithNothingExposedAliveThePanelSaysSo) {
+    Destroy(&tunable->GetSceneObject());
+    StartTools();
+    Panel()->CreateUI();
+    for (const Ref<UtilityFunctions>& utility : FindComponents<UtilityFunctions>(Inactive::INCLUDE)) {
+        (void)utility;
+    }
+    // The panel's own switches are always there, so there is something to show.
+    EXPECT_THAT(RowLabels(Panel()->cellsHolder), Contains("Utility"));
+}
+
+TEST_F(PanelTest, NobodyButATesterGetsAPanel) {
+    InGameEditor::OnGameStartStatic();
+    Step(4);
+    EXPECT_FALSE(Panel());
+    EXPECT_FALSE(FindComponent<InGameEditorUI>(Inactive::INCLUDE));
+
+    // One that a scene holds removes itself, and builds nothing.
+    Instantiate(Content::Load<InGameEditorUI>("devtools/panel"));
+    Step(3);
+    EXPECT_FALSE(FindComponent<InGameEditorUI>(Inactive::INCLUDE));
+    EXPECT_FALSE(FindComponent<InGameEditorCell>(Inactive::INCLUDE));
+}
+
+TEST_F(PanelTest, Screenshots) {
+    const char* folder = std::getenv("TOWERHAUL_SHOTS");
+    if (!folder) GTEST_SKIP() << "set TOWERHAUL_SHOTS to a folder to draw the panel";
+    OffscreenDisplay display;
+    StartTools();
+    Tap("SafeArea/OpenButton");
+    display.SaveScreenshot(std::filesystem::path(folder) / "console_empty.png");
+    Tap("MainView/Header/EditorTab");
+    display.SaveScreenshot(std::filesystem::path(folder) / "editor_collapsed.png");
+    Tap(Row("Tunable"));
+    Tap(Row("Scout"));
+    Tap(Cell("level")->refs.favButton->GetSceneObject());
+    Tap(Cell("coins")->refs.favButton->GetSceneObject());
+    Step(4);
+    display.SaveScreenshot(std::filesystem::path(folder) / "editor_expanded.png");
+    ScrollTo(Row("Reset()"));
+    Step(2);
+    display.SaveScreenshot(std::filesystem::path(folder) / "editor_scrolled.png");
+    TakeProblems();
+}
+
+}  // namespace
+}  // namespace devtools
