@@ -23,7 +23,7 @@ Promise<JSON> Post(HttpRequest request) {
 }
 
 Promise<JSON> Get(std::string url) {
-    return Http::Send(HttpRequest::Get(std::move(url))).Then([](const HttpResponse& response) {
+    return Http::Send(WebRequest::GetOf(std::move(url))).Then([](const HttpResponse& response) {
         if (response.IsNetworkError()) {
             VessorLog::Log(response.error);
             throw Error(response.error);
@@ -33,7 +33,7 @@ Promise<JSON> Get(std::string url) {
 }
 
 Promise<std::string> Download(std::string url) {
-    return Http::Send(HttpRequest::Get(std::move(url))).Then([](const HttpResponse& response) {
+    return Http::Send(WebRequest::GetOf(std::move(url))).Then([](const HttpResponse& response) {
         if (response.IsNetworkError() || response.IsHttpError()) throw Error(response.error);
         return response.body;
     });
@@ -55,6 +55,12 @@ Promise<JSON> WebRequest::PostRequest(std::string url, JSONObjectPtr parameters,
     HttpRequest request = HttpRequest::Post(std::move(url), form);
     request.timeoutSeconds = std::max(requestTimeout, 0) / 1000.0;
     return Post(std::move(request));
+}
+
+HttpRequest WebRequest::GetOf(std::string url) {
+    HttpRequest request = HttpRequest::Get(std::move(url));
+    request.timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS;
+    return request;
 }
 
 Promise<JSON> WebRequest::GetRequest(std::string url) { return Get(std::move(url)); }

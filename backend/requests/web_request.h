@@ -6,6 +6,7 @@
 #include "backend/requests/form_file.h"
 #include "core/json/json.h"
 #include "engine/async/promise.h"
+#include "engine/net/http.h"
 
 namespace backend {
 
@@ -15,6 +16,11 @@ class WebRequest {
 public:
     /// In milliseconds.
     static constexpr int DEFAULT_TIMEOUT = 5000;
+    /// For a GET, which may fetch a whole file, in seconds. A server that never answers must not hold it for ever.
+    static constexpr double DOWNLOAD_TIMEOUT_SECONDS = 30;
+
+    /// A GET with the download time-out.
+    static HttpRequest GetOf(std::string url);
 
     /// Posts the members as form fields, in order, each as its `Stringified` text; an object without members gets
     /// "Fill" = "Empty" first. A file makes the form multipart, as the part "file". The reply is parsed: none for an

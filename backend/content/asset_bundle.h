@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "backend/layer.h"
+#include "engine/async/task.h"
+#include "engine/render/texture.h"
+
+namespace backend {
+
+/// Named pieces of content in one file of our own format:
+///
+///     THBUNDLE 1\n
+///     then, for each piece: its name, "\n", its length in bytes in decimal, "\n", and the bytes.
+///
+/// A name is UTF-8 without a line break, and is given once.
+class AssetBundle {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    /// Throws `FormatError` for bytes that are no bundle, or are cut short.
+    static AssetBundle Parse(std::span<const std::uint8_t> bytes);
+    static Bytes Encode(const std::map<std::string, Bytes>& pieces);
+
+    std::vector<std::string> Names() const;
+    bool Contains(const std::string& name) const { return _pieces.contains(name); }
+    /// None for a name that it does not hold.
+    const Bytes* Load(const std::string& name) const;
+    std::optional<std::string> LoadText(const std::string& name) const;
+    /// A texture from a PNG or JPEG piece, unset when there is none; it is released with the bundle's `Unload`.
+    Ref<Texture> LoadTexture(const std::string& name);
+
+    /// Forgets the pieces, and with `unloadAllLoadedObjects` releases the textures made from them.
+    void Unload(bool unloadAllLoadedObjects);
+
+private:
+    std::map<std::string, Bytes> _pieces;
+    std::vector<Ref<Texture>> _loaded;
+};
+
+/// Downloaded bundles on disk, by bundle name and version, under the data folder's "bundles". A folder's and a file's
+/// name are digests and numbers, so no address can make it reach outside. Main thread only.
+class AssetBundleCache {
+public:
+    static std::filesystem::path Folder();
+    /// The last part of the address's path, without its query.
+    static std::string BundleName(const std::string& url);
+    static std::filesystem::path PathOf(const std::string& bundleName, std::int32_t version);
+
+    /// From the disk when that version is there, else downloaded, checked and kept. Rejects with the error text.
+    static Promise<std::shared_ptr<AssetBundle>> LoadFromCacheOrDownload(std::string url, std::int32_t version);
+    /// Every version of that bundle.
+    static void ClearAllCachedVersions(const std::string& bundleName);
+};
+
+}  // namespace backend

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "backend/layer.h"
+
+namespace backend {
+
+void RegisterContentTypes(TypeRegistry& types);
+
+}  // namespace backend
