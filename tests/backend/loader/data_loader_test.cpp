@@ -200,7 +200,7 @@ TEST_F(DataLoaderTest, AResendThatFailsForGoodIsDroppedAndAnyOtherStopsTheFlush)
     EXPECT_EQ(MessageOf(flush.Failure()), "");
     ASSERT_EQ(pool.Requests().size(), 2u);
     EXPECT_EQ(pool.Requests()[0]->Route, "/public/missing");
-    EXPECT_EQ(server.Requests("*/after").size(), 0u);
+    EXPECT_EQ(server.Requests("/tarvex.towerhaul/public/after").size(), 0u);
 }
 
 TEST_F(DataLoaderTest, TheFirstStartUpWithAnAccountFlushesThePool) {
