@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <span>
 
 #include "analytics/center/analytics_center.h"
 #include "analytics/center/counting.h"
@@ -18,8 +21,38 @@ std::string Harmonized(std::string_view text) {
     return AnalyticsCenter::HarmonizeString(text).value_or(std::string(text));
 }
 
+/// The keys of the event being normalised, in one array that serves every event: once its slots have grown, taking a
+/// snapshot allocates nothing. The lock keeps two threads from sharing it.
+class KeySnapshot {
+public:
+    explicit KeySnapshot(const EventParameters& parameters) : _lock(Shared().lock) {
+        for (const auto& [key, value] : parameters) Shared().slots.at(_count++) = key;
+    }
+    ~KeySnapshot() {
+        for (std::string& slot : std::span(Shared().slots).first(_count)) slot.clear();
+    }
+    KeySnapshot(const KeySnapshot&) = delete;
+    KeySnapshot& operator=(const KeySnapshot&) = delete;
+
+    std::span<const std::string> Keys() const { return std::span(Shared().slots).first(_count); }
+
+private:
+    struct Slots {
+        std::mutex lock;
+        std::array<std::string, AnalyticsCenter::MAX_PARAMETERS> slots;
+    };
+    static Slots& Shared() {
+        static Slots shared;
+        return shared;
+    }
+
+    std::lock_guard<std::mutex> _lock;
+    std::size_t _count = 0;
+};
+
 void HarmonizeKeys(EventParameters& parameters) {
-    for (const std::string& given : parameters.Keys()) {
+    const KeySnapshot snapshot(parameters);
+    for (const std::string& given : snapshot.Keys()) {
         // An earlier key may have been moved onto this one, and on from there.
         const ParameterValue* value = parameters.Find(given);
         if (!value) continue;
