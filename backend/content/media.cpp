@@ -158,7 +158,8 @@ Promise<Ref<Sprite>> Media::DownloadInPool(const std::string& url, const std::st
     const Promise<Ref<Sprite>> pending;
     MediaState& state = State();
     state.downloadPool.push_back([url, etag, pending] {
-        pending.Follow(DownloadSprite(url, etag));
+        // An ETag that is no valid header fails this download alone.
+        pending.SettleWith([&] { return DownloadSprite(url, etag); });
         return pending;
     });
     if (state.downloadPool.size() == 1) StartNextDownload();

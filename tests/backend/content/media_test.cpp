@@ -61,8 +61,10 @@ TEST_F(MediaTest, EveryBadDownloadSettlesOnce) {
         EXPECT_TRUE(download.IsFaulted()) << url;
         EXPECT_EQ(settled, 1) << url;
     }
+    const auto badTag = Media::DownloadInPool(server.Url("/page.png"), "\"a\"\r\nX-Evil: 1");
     const auto refused = Media::DownloadInPool(LoopbackServer::DeadUrl("/a.png"));
     EXPECT_EQ(CodeOf(FailureOf(refused)), ERROR_STATUS::UNKNOWN_ERROR);
+    EXPECT_THAT(MessageOf(badTag.Failure()), Not(HasSubstr("No image found"))) << "refused before it was sent";
 
     server.Hold();
     const auto hanging = Media::DownloadInPool(server.Url("/slow.png"));
