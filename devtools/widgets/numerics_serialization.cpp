@@ -13,7 +13,7 @@
 namespace devtools {
 namespace {
 
-constexpr float LOWEST = std::numeric_limits<float>::lowest();
+constexpr float LOWEST = std::numeric_limits<float>::lowest();  // the default of a mark's Min
 constexpr float HIGHEST = std::numeric_limits<float>::max();
 
 void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool shown) {
@@ -155,9 +155,16 @@ bool NumericsSerialization<T>::GetValue(const std::string& text, T& result) cons
 
 template <class T>
 T NumericsSerialization<T>::ClampValue(const T& value) const {
+    // Compared in T, against the bounds rounded inwards: the float images of two large integers may be equal.
     const NumericsSerializationVars& block = const_cast<NumericsSerialization*>(this)->Vars();
-    if (block.useMin && GetFloatValue(value, LOWEST) < block.min) return Traits::FromBound(block.min, true);
-    if (block.useMax && GetFloatValue(value, HIGHEST) > block.max) return Traits::FromBound(block.max, false);
+    if (block.useMin) {
+        const T lowest = Traits::FromBound(block.min, true);
+        if (value < lowest) return lowest;
+    }
+    if (block.useMax) {
+        const T highest = Traits::FromBound(block.max, false);
+        if (value > highest) return highest;
+    }
     return value;
 }
 

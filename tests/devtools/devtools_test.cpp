@@ -98,6 +98,18 @@ void DevtoolsTest::Type(const Ref<SceneObject>& input, const std::string& text) 
     Step();
 }
 
+void DevtoolsTest::Drag(const Ref<SceneObject>& element, const Vec2& pixels) {
+    const Vec2 start = ScriptedFinger::CenterOf(*element);
+    ASSERT_TRUE(finger.Press(element)) << element->Path() << " cannot be reached";
+    for (int frame = 1; frame <= 10; ++frame) {
+        Step();
+        finger.MoveTo(start + pixels * (frame / 10.0f));
+    }
+    Step();
+    finger.Lift();
+    Step();
+}
+
 void DevtoolsTest::ScrollTo(const Ref<SceneObject>& element) {
     const Ref<ScrollView> tree = Named("MainView/Editor/Tree")->GetComponent<ScrollView>();
     for (int attempt = 0; attempt < 60 && !ScriptedFinger::CanReach(*element); ++attempt) {

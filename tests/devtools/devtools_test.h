@@ -77,6 +77,8 @@ protected:
     void Tap(std::string_view path) { Tap(Named(path)); }
     /// Taps a text box, types into it and presses Enter.
     void Type(const Ref<SceneObject>& input, const std::string& text);
+    /// Presses the element's middle, moves by that many pixels over ten frames and lifts.
+    void Drag(const Ref<SceneObject>& element, const Vec2& pixels);
     /// Scrolls the tree until the element can be reached.
     void ScrollTo(const Ref<SceneObject>& element);
 
