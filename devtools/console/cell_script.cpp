@@ -24,7 +24,12 @@ void CellScript::ConfigureLogCell(const LogTemplateInfo& info) {
                              ? LogType::Error
                              : LogType::Log;
     if (typeLabel) UpdateLogType(*typeLabel, type);
-    if (descriptionLabel) descriptionLabel->SetText(info.description);
+    // A row has room for one line: the rest shows in the detail view.
+    const std::size_t lineEnd = info.description.find_first_of("\r\n");
+    if (descriptionLabel) {
+        descriptionLabel->SetText(lineEnd == std::string::npos ? info.description
+                                                               : info.description.substr(0, lineEnd) + " \u2026");
+    }
     if (idLabel) idLabel->SetText(info.id);
 }
 

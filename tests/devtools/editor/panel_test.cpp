@@ -3,7 +3,6 @@
 #include "devtools/editor/utility_functions.h"
 #include "devtools/widgets/type_serialization.h"
 #include "engine/content/content.h"
-#include "engine/render/offscreen_display.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
@@ -116,27 +115,6 @@ TEST_F(PanelTest, NobodyButATesterGetsAPanel) {
     Step(3);
     EXPECT_FALSE(FindComponent<InGameEditorUI>(Inactive::INCLUDE));
     EXPECT_FALSE(FindComponent<InGameEditorCell>(Inactive::INCLUDE));
-}
-
-TEST_F(PanelTest, Screenshots) {
-    const char* folder = std::getenv("TOWERHAUL_SHOTS");
-    if (!folder) GTEST_SKIP() << "set TOWERHAUL_SHOTS to a folder to draw the panel";
-    OffscreenDisplay display;
-    StartTools();
-    Tap("SafeArea/OpenButton");
-    display.SaveScreenshot(std::filesystem::path(folder) / "console_empty.png");
-    Tap("MainView/Header/EditorTab");
-    display.SaveScreenshot(std::filesystem::path(folder) / "editor_collapsed.png");
-    Tap(Row("Tunable"));
-    Tap(Row("Scout"));
-    Tap(Cell("level")->refs.favButton->GetSceneObject());
-    Tap(Cell("coins")->refs.favButton->GetSceneObject());
-    Step(4);
-    display.SaveScreenshot(std::filesystem::path(folder) / "editor_expanded.png");
-    ScrollTo(Row("Reset()"));
-    Step(2);
-    display.SaveScreenshot(std::filesystem::path(folder) / "editor_scrolled.png");
-    TakeProblems();
 }
 
 }  // namespace
