@@ -104,6 +104,18 @@ TEST_F(BackOfficeTest, PublisherIdentitiesAreFetchedOnceUnlessRefreshed) {
     EXPECT_EQ(studio.ToJSON()["status"].ToText(), "READY");
 }
 
+TEST_F(BackOfficeTest, AfterTheFirstFetchTheListComesFromMemory) {
+    LogIn();
+    identities.Route("/*", {.body = R"({"status":1,"data":{"zindles":[{"zindle_id":"1"}]}})"});
+    const auto first = ZindleController::GetAll();
+    Settle(first);
+    EXPECT_TRUE(ZindleController::IsInitialized());
+    const auto second = ZindleController::GetAll();
+    ASSERT_TRUE(second.IsResolved());
+    EXPECT_EQ(second.Result().at(0)->Id, "1");
+    EXPECT_EQ(identities.Requests().size(), 1u);
+}
+
 TEST_F(BackOfficeTest, AnApplicationsIdentityIsAskedByPlatform) {
     LogIn();
     identities.Route("/*", {.body = R"({"status":1,"data":{"zindle":{"zindle_id":"9"}}})"});

@@ -75,6 +75,7 @@ TEST_F(OnlineLoggerTest, ATestersSessionIsUploadedAtTheNextStart) {
 TEST_F(OnlineLoggerTest, APlayerIsNeverRecordedNorUploaded) {
     Log::Error("boom");
     TakeProblems();
+    EXPECT_TRUE(OnlineLogger::Instance().GetCurrentLogsObject()["keepSession"].ToBool()) << "an error flags it";
     Restart();
     Start(false);
     Log::Info("player line");
