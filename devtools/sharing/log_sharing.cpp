@@ -143,7 +143,12 @@ Task<> LogSharing::Run(Ref<LogSystem> console, bool asFile) {
     auto share = std::make_shared<Share>();
     std::string fault;
     try {
-        co_await (asFile ? FileFlow(console, share) : TextFlow(console, share));
+        // GCC 12 runs both arms of a conditional inside a co_await, so each arm awaits on its own.
+        if (asFile) {
+            co_await FileFlow(console, share);
+        } else {
+            co_await TextFlow(console, share);
+        }
     } catch (const std::exception& error) {
         fault = error.what();
     }

@@ -124,15 +124,19 @@ bool SlackClient::ReadOk(const std::string& body) {
     return ok.IsBool() && ok.AsBool();
 }
 
-std::string SlackClient::ReadTs(const std::string& body) {
-    const JsonValue& ts = ParseReply(body)[std::string_view("ts")];
-    return ts.IsText() ? ts.AsText() : std::string();
+namespace {
+
+std::string ReadText(const std::string& body, std::string_view member) {
+    const JsonValue reply = ParseReply(body);
+    const JsonValue& value = reply[member];
+    return value.IsText() ? value.AsText() : std::string();
 }
 
-std::string SlackClient::ReadError(const std::string& body) {
-    const JsonValue& error = ParseReply(body)[std::string_view("error")];
-    return error.IsText() ? error.AsText() : std::string();
-}
+}  // namespace
+
+std::string SlackClient::ReadTs(const std::string& body) { return ReadText(body, "ts"); }
+
+std::string SlackClient::ReadError(const std::string& body) { return ReadText(body, "error"); }
 
 std::string SlackClient::StatusName(int status) {
     static const std::vector<std::pair<int, const char*>> names{{100, "Continue"},
