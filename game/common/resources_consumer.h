@@ -48,8 +48,8 @@ protected:
     /// Seconds from finding a consumer to the first pouring.
     virtual float BuildDelay() const = 0;
     virtual bool CanConsume(const Ref<ResourceRewardData>& kind) const = 0;
-    /// Takes the amount from the hero.
-    virtual void DoConsume(const Ref<ResourceRewardData>& kind, float amount) = 0;
+    /// Takes the amount from the hero, or what it has if that is less, and gives what it took.
+    virtual float DoConsume(const Ref<ResourceRewardData>& kind, float amount) = 0;
     virtual void OnStateUpdated(STATE state) = 0;
 
     void SetState(STATE state) {
@@ -85,8 +85,8 @@ private:
             SetState(STATE::CONSUME);
             const float amount = std::min(AmountPerSeconds() * Time::Delta(), consumer.RemainingAmount(kind));
             if (amount == 0) continue;
-            DoConsume(kind, amount);
-            consumer.Consume(kind, amount);
+            // A hero with less than a frame's share left gives no more than that.
+            consumer.Consume(kind, DoConsume(kind, amount));
         }
     }
 

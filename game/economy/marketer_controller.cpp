@@ -52,17 +52,19 @@ bool MarketerController::CanConsume(const Ref<ResourceRewardData>& kind) const {
            _inventoryData->GetAmount(_armyController, kind) > 0;
 }
 
-void MarketerController::DoConsume(const Ref<ResourceRewardData>& kind, float amount) {
+float MarketerController::DoConsume(const Ref<ResourceRewardData>& kind, float amount) {
     const float taken = _inventoryData->GetCapedAmount(this, kind, amount);
     const float price = _coinsData->GetConversionRate(kind) * taken;
     if (!_resourcesSpender) {
         _inventoryData->Spend(this, kind, FROM_MARKET_NAME, taken);
-        return Pay(price);
+        Pay(price);
+        return taken;
     }
     const Ref<MarketController> market = CurrentConsumer();
     _resourcesSpender->SpendResources(
         kind, std::string(FROM_MARKET_NAME), taken, market->CollectResourcesTransform()->Position(),
         {this, [market, taken, price](MarketerController& self) { self.OnDelivered(market, taken, price); }});
+    return taken;
 }
 
 void MarketerController::OnDelivered(const Ref<MarketController>& market, float units, float price) {

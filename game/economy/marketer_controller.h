@@ -42,7 +42,7 @@ private:
     float AmountPerSeconds() const override { return static_cast<float>(_marketerData->amountPerSeconds); }
     float BuildDelay() const override { return _marketerData->tradeDelay; }
     bool CanConsume(const Ref<ResourceRewardData>& kind) const override;
-    void DoConsume(const Ref<ResourceRewardData>& kind, float amount) override;
+    float DoConsume(const Ref<ResourceRewardData>& kind, float amount) override;
     void OnStateUpdated(STATE state) override;
 
     void OnDelivered(const Ref<MarketController>& market, float units, float price);

@@ -43,7 +43,7 @@ bool BuilderController::CanConsume(const Ref<ResourceRewardData>& kind) const {
     return _inventoryData->GetAmount(_armyController, kind) > 0;
 }
 
-void BuilderController::DoConsume(const Ref<ResourceRewardData>& kind, float amount) {
+float BuilderController::DoConsume(const Ref<ResourceRewardData>& kind, float amount) {
     const BuildingController& site = *CurrentConsumer();
     const std::string& name = site.GetBuildingData()->Name();
     const float capped = _inventoryData->GetCapedAmount(this, kind, amount);
@@ -52,6 +52,7 @@ void BuilderController::DoConsume(const Ref<ResourceRewardData>& kind, float amo
     } else {
         _inventoryData->Spend(this, kind, name, capped);
     }
+    return capped;
 }
 
 void BuilderController::OnStateUpdated(STATE state) {

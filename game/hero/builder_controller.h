@@ -47,7 +47,7 @@ protected:
     float AmountPerSeconds() const override { return static_cast<float>(_builderData->amountPerSeconds); }
     float BuildDelay() const override { return _builderData->buildDelay; }
     bool CanConsume(const Ref<ResourceRewardData>& kind) const override;
-    void DoConsume(const Ref<ResourceRewardData>& kind, float amount) override;
+    float DoConsume(const Ref<ResourceRewardData>& kind, float amount) override;
     void OnStateUpdated(STATE state) override;
 
 private:

@@ -153,7 +153,11 @@ TEST_F(ActionsTest, AHeroRaisesItsOwnSiteAndEveryFlownPieceComesBack) {
     EXPECT_GT(launched, 10);
     EXPECT_THAT(ObjectsPool::Instance()->GetAllInUse(wood->backpackTemplate), testing::SizeIs(testing::Le(1)));
 
-    Give(hero, stone, site->TotalAmount(stone));
+    Give(hero, stone, 0.05f);  // less than a frame's share
+    Advance(0.5);
+    EXPECT_NEAR(site->TotalAmount(stone) - site->RemainingAmount(stone), 0.05f, 1e-4f) << "no more than it was given";
+
+    Give(hero, stone, site->RemainingAmount(stone));
     ASSERT_TRUE(AdvanceUntil([&] { return site->Completed(); }));
     Step(2);
     EXPECT_EQ(LayerWeight(hero, CharacterAnimator::OVERRIDE_TOP), 0);
