@@ -121,6 +121,11 @@ TEST_F(ConfigurationTest, SharedDataKeepsNothing) {
     EXPECT_THAT(Logged(), Contains(StartsWith("Shared data won't work")).Times(1));
 }
 
+TEST_F(ConfigurationTest, WhatOnlyTestersMaySeeHidesItselfAtOnce) {
+    const auto badge = Spawn(R"({"components": {"IsTarvexerToggler": {}}, "children": {"Label": {}}})");
+    EXPECT_FALSE(badge->IsActiveSelf());
+}
+
 TEST_F(ConfigurationTest, TheEnforcingFlagShowsAWarningButMakesNoTester) {
     using Source = TarvexerChecker::InstallSource;
     platform::Installation::SetMode(platform::InstallMode::STORE);

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/cameras/camera_switch_effect.h"
 #include "game/hero/hero_respawner.h"
 #include "game/match/in_game_state.h"
@@ -40,6 +41,21 @@ TEST_F(CamerasTest, ALevelOpensFromAboveAndOnlyThePlayersDeathShowsItsCorner) {
     EXPECT_EQ(VirtualCamera::Live()->Name(), "Intro");
     destroyed->Trigger(SpawnHero(Who::PLAYER));
     EXPECT_EQ(VirtualCamera::Live()->Name(), "Respawn");
+}
+
+TEST_F(CamerasTest, AUiCameraZoomsWithTheCameraItFollows) {
+    const auto rig = Spawn(R"({"children": {"World": {"components": {"Camera": {"fieldOfView": 40}}},
+        "Ui": {"components": {"Camera": {}, "UiCam": {"_refCam": "@../World"}}}}})");
+    const auto world = rig->GetTransform().Child(0).GetComponent<Camera>();
+    const auto ui = rig->GetTransform().Child(1).GetComponent<Camera>();
+    Step();
+    EXPECT_FLOAT_EQ(ui->FieldOfView(), 40);
+    world->SetFieldOfView(25);
+    Step();
+    EXPECT_FLOAT_EQ(ui->FieldOfView(), 25);
+
+    Spawn(R"({"components": {"Camera": {}, "UiCam": {}}})");
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("Missing _refCam")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gameplay/entities/health.h"
 
+#include "engine/render/camera.h"
+
 #include "gameplay/entities/hit_effects_ui.h"
 #include "gameplay/events/game_event_listener.h"
 #include "gameplay/widgets/tweened_progress_bar.h"
@@ -85,6 +87,15 @@ TEST_F(HealthTest, ThePartsOfAnEntityAreOneAndLeaveNoKeyBehind) {
 
     Make<Witness>("Foo");
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("EntityBehavior Foo => parent entity not found")));
+}
+
+TEST_F(HealthTest, ABarTurnsTheWayTheCameraLooksWhereverItsBearerFaces) {
+    const auto camera = Spawn<Camera>(R"({"tag": "MainCamera", "position": [0, 20, -14], "rotation": [55, 0, 0],
+        "components": {"Camera": {}}})");
+    const auto bearer = Spawn(R"({"rotation": [0, 130, 0], "children": {"Bar": {"components": {"FacingCam": {}}}}})");
+    Step();
+    const Vec3 facing = bearer->GetTransform().Child(0).Forward();
+    EXPECT_NEAR(glm::distance(facing, camera->GetTransform().Forward()), 0, 1e-4f);
 }
 
 TEST_F(HealthTest, AListenerComponentPassesAChannelOnWhileEnabled) {

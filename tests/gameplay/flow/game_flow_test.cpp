@@ -58,9 +58,13 @@ TEST_F(GameFlowTest, TheShippedGraphLeadsThroughAMatchAndBack) {
     finish();
     flow->SetTrigger(GameFlowParameters::OnCancel);
     Step();
+    // A button may also ask for a state by its id.
+    Spawn<Button>(R"({"components": {"RectTransform": {}, "Button": {}, "SetGameStateButton": {"gameStateId": 2}}})")
+        ->onClick.Invoke();
+    Step();
 
-    EXPECT_THAT(moves,
-                ElementsAre("Home>InGame", "InGame>GameOver", "GameOver>InGame", "InGame>GameOver", "GameOver>Home"));
+    EXPECT_THAT(moves, ElementsAre("Home>InGame", "InGame>GameOver", "GameOver>InGame", "InGame>GameOver",
+                                   "GameOver>Home", "Home>InGame"));
     EXPECT_EQ(flow->GetParameterId("HasWon"), GameFlowParameters::HasWon);
 }
 
