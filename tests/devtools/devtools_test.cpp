@@ -40,6 +40,10 @@ void Tunable::Describe(Type<Tunable>& type) {
         .Method("Scale", &Tunable::Scale, ExposeMethodAttribute{});
 }
 
+void Tuning::Describe(Type<Tuning>& type) {
+    type.Name("Test.Tuning").Mark(ExposeClassAttribute{}).Field("gravity", &Tuning::gravity, ExposeFieldAttribute{});
+}
+
 void DevtoolsTest::SetUp() {
     EngineTest::SetUp();
     Screen::Resize(540, 960);
@@ -48,7 +52,7 @@ void DevtoolsTest::SetUp() {
 void DevtoolsTest::RegisterTypes(TypeRegistry& types) {
     core::RegisterCoreTypes(types);
     RegisterDevtoolsTypes(types);
-    types.Add<Tunable>();
+    types.Add<Tunable, Tuning>();
 }
 
 void DevtoolsTest::StartTools() {

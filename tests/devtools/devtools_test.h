@@ -10,6 +10,7 @@
 #include "devtools/editor/in_game_editor_ui.h"
 #include "devtools/layer.h"
 #include "devtools/widgets/decimal.h"
+#include "engine/content/data_asset.h"
 #include "engine/input/input.h"
 #include "engine/system/screen.h"
 #include "engine/types/expose.h"
@@ -54,6 +55,14 @@ public:
     std::vector<int> path{1, 2};
     int resets = 0;
     static inline int spawned = 0;
+};
+
+/// A data asset that offers a value to the editor.
+class Tuning : public DataAsset {
+public:
+    static void Describe(Type<Tuning>& type);
+
+    float gravity = 1;
 };
 
 /// The editor and console on their shipped templates, at 540 x 960, for a tester.

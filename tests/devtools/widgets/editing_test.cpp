@@ -4,6 +4,7 @@
 #include "devtools/widgets/numerics_serialization.h"
 #include "devtools/widgets/string_serialization.h"
 #include "devtools/widgets/vector_serialization.h"
+#include "engine/content/content.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -134,6 +135,33 @@ TEST_F(EditingTest, AFavouriteLastsAcrossARestart) {
     Step();
     EXPECT_FALSE(Cell("[Scout] speed", true));
     EXPECT_FALSE(Named("MainView/Editor/Favorites")->IsActiveSelf());
+}
+
+TEST_F(EditingTest, AnAssetKeepsItsFavouriteAcrossARestart) {
+    Content::Load<Tuning>("devtools/tuning");
+    Restart();
+    Content::Load<Tuning>("devtools/tuning");
+    Open();
+    Tap(Row("Tunable"));  // out of the way
+    Tap(Row("Tuning"));
+    Tap(Row("tuning"));
+    Tap(Cell("gravity")->refs.favButton->GetSceneObject());
+    EXPECT_THAT(Cell("gravity")->GetFavoriteCacheKey(),
+                testing::StartsWith("favorite-Test.Tuning.gravity_Tuning.tuning."));
+    core::DataCache::SaveOnUnfocus();
+    Restart();
+    Content::Load<Tuning>("devtools/tuning");
+    Open();
+    EXPECT_TRUE(Cell("[tuning] gravity", true));
+}
+
+TEST_F(EditingTest, ARowWhoseObjectIsGoneNeitherShowsNorWrites) {
+    const Ref<SceneObject> input = Input("level");
+    Destroy(&tunable->GetSceneObject());
+    Step();
+    Edit(input, "9");
+    Cell("level")->UpdateVisualValue();
+    EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 }  // namespace
