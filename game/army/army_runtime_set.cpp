@@ -135,6 +135,11 @@ Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponent(const Ref<ArmyData>& arm
     return closest;
 }
 
+std::size_t ArmyRuntimeSet::OpponentsCount(const Ref<ArmyData>& army) const {
+    const Army* own = Find(army);
+    return own ? own->opponents.size() : 0;
+}
+
 int ArmyRuntimeSet::GetOpponentsInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
                                              std::span<Ref<CharacterEntity>> entities) const {
     const Army* own = Find(army);

@@ -59,6 +59,19 @@ TEST_F(ActionsTest, ASwingHitsWhatIsThereWhenItLandsAndOnlyOnce) {
     EXPECT_EQ(HpLost(own->GetHealth()), 0);
 }
 
+TEST_F(ActionsTest, ASwingIntoACrowdLargerThanAnyMatchRaisesHitsThemAll) {
+    PutFighter();
+    std::vector<Ref<SceneObject>> crowd;
+    // Held in place, or they would push each other out of reach.
+    for (int i = 0; i < 520; ++i) {
+        crowd.push_back(
+            Put("hero/red", {0.001f * static_cast<float>(i % 20), 0, 1.2f},
+                R"("HeroAI": null, "FighterController": {"enabled": false}, "Rigidbody": {"isKinematic": true})"));
+    }
+    Advance(0.9);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& foe) { return HpLost(HealthOf(foe)) == 20; }), 520);
+}
+
 TEST_F(ActionsTest, ABlowKnocksAHeroBackButNotIntoAWall) {
     const auto hero = PutDummy("red");
     const auto attacker = HealthOf(PutDummy("amber", {0, 0, -5}));
