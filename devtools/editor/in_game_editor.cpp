@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 
 namespace devtools {
@@ -130,6 +131,7 @@ void InGameEditor::PlacePanel() {
     Scenes::KeepAcrossLoads(object);
     Hide();
     panel->CreateUI();
+    if (!FindComponent<EventSystem>(Inactive::INCLUDE)) SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
 }
 
 void InGameEditor::RebuildPanelLayout() {

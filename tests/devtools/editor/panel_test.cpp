@@ -1,6 +1,5 @@
 #include "core/storage/data_cache.h"
 #include "devtools/editor/in_game_editor_cell.h"
-#include "devtools/editor/utility_functions.h"
 #include "devtools/widgets/type_serialization.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
@@ -96,12 +95,12 @@ TEST_F(PanelTest, PressingAMethodRunsItAndAFaultIsLogged) {
 TEST_F(PanelTest, WithNothingExposedAliveThePanelSaysSo) {
     Destroy(&tunable->GetSceneObject());
     StartTools();
+    Destroy(Named("SafeArea/Utility"));  // the panel's own switches
+    Step();
     Panel()->CreateUI();
-    for (const Ref<UtilityFunctions>& utility : FindComponents<UtilityFunctions>(Inactive::INCLUDE)) {
-        (void)utility;
-    }
-    // The panel's own switches are always there, so there is something to show.
-    EXPECT_THAT(RowLabels(Panel()->cellsHolder), Contains("Utility"));
+    Step();
+    EXPECT_THAT(RowLabels(Panel()->cellsHolder), ElementsAre(InGameEditorUI::NOTHING_TO_DISPLAY));
+    EXPECT_FALSE(Cell(InGameEditorUI::NOTHING_TO_DISPLAY)->refs.arrowImage->GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(PanelTest, NobodyButATesterGetsAPanel) {
