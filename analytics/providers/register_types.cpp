@@ -1,6 +1,7 @@
 #include "analytics/providers/register_types.h"
 
 #include "analytics/providers/adjust_analytics_config.h"
+#include "analytics/providers/adjust_provider.h"
 #include "analytics/providers/facebook_analytics.h"
 #include "analytics/providers/facebook_analytics_config.h"
 #include "analytics/providers/firebase_analytics_config.h"
@@ -13,7 +14,7 @@
 namespace analytics {
 
 void RegisterProvidersTypes(TypeRegistry& types) {
-    types.Add<AdjustAnalyticsConfig, FacebookAnalytics, FacebookAnalyticsConfig, GameAnalyticsProvider,
+    types.Add<AdjustProvider, AdjustAnalyticsConfig, FacebookAnalytics, FacebookAnalyticsConfig, GameAnalyticsProvider,
               GameAnalyticsConfig, FirebaseAnalyticsConfig, TenjinAnalyticsConfig, WebGLAnalyticsConfig>();
 }
 

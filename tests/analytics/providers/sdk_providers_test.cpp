@@ -1,9 +1,14 @@
 #include "analytics/center/register_types.h"
+#include "analytics/client/register_types.h"
+#include "analytics/client/tarvalytics_client.h"
+#include "analytics/providers/adjust_analytics_config.h"
+#include "analytics/providers/adjust_provider.h"
 #include "analytics/providers/facebook_analytics.h"
 #include "analytics/providers/facebook_analytics_config.h"
 #include "analytics/providers/game_analytics_config.h"
 #include "analytics/providers/game_analytics_provider.h"
 #include "analytics/providers/register_types.h"
+#include "platform/adjust_sdk.h"
 #include "platform/facebook_sdk.h"
 #include "platform/game_analytics_sdk.h"
 #include "tests/support/engine_test.h"
@@ -11,6 +16,7 @@
 namespace analytics {
 namespace {
 
+using platform::AdjustSdk;
 using platform::FacebookSdk;
 using platform::GameAnalyticsSdk;
 using testing::ElementsAre;
@@ -46,12 +52,29 @@ struct RecordingGameAnalytics : GameAnalyticsSdk {
     std::vector<std::pair<std::string, float>> design;
 };
 
+struct RecordingAdjust : platform::DesktopAdjustSdk {
+    void AddSessionCallbackParameter(const std::string& key, const std::string& value) override {
+        sessionParameters.emplace_back(key, value);
+    }
+    void Start(const Config& given) override {
+        config = given;
+        DesktopAdjustSdk::Start(given);
+    }
+    void TrackEvent(const Event& event) override { events.push_back(event); }
+
+    std::vector<std::pair<std::string, std::string>> sessionParameters;
+    std::optional<Config> config;
+    std::vector<Event> events;
+};
+
 class SdkProvidersTest : public EngineTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         RegisterCoreTypes(types);
         RegisterCenterTypes(types);
         RegisterProvidersTypes(types);
+        RegisterClientTypes(types);
+        AdjustSdk::Install(adjust);
         FacebookSdk::Install(facebook);
         GameAnalyticsSdk::Install(gameAnalytics);
     }
@@ -71,6 +94,7 @@ protected:
                 .additionalParameters = {{"productId", "other"}, {"receipt", "r-1"}, {"store", "play"}}};
     }
 
+    std::shared_ptr<RecordingAdjust> adjust = std::make_shared<RecordingAdjust>();
     std::shared_ptr<RecordingFacebook> facebook = std::make_shared<RecordingFacebook>();
     std::shared_ptr<RecordingGameAnalytics> gameAnalytics = std::make_shared<RecordingGameAnalytics>();
 };
@@ -107,6 +131,38 @@ TEST_F(SdkProvidersTest, ASucceededPurchaseReachesEachSdkInItsOwnTerms) {
                                                                                      .cartType = "",
                                                                                      .receipt = "r-1",
                                                                                      .signature = std::nullopt}));
+}
+
+TEST_F(SdkProvidersTest, AdjustKnowsTheUserAndTracksEveryPurchase) {
+    AdjustProvider provider;
+    const Ref<AdjustAnalyticsConfig> config = Content::Create<AdjustAnalyticsConfig>("adjust");
+    config->AdjustAppTokenAndroid = "app-token";
+    config->AdjustIAPEventTokenAndroid = "iap-token";
+    config->ForProduction = true;
+    EXPECT_FALSE(provider.IsReady());
+    provider.Init(config);
+    ASSERT_TRUE(provider.IsReady());
+    EXPECT_EQ(adjust->config->appToken, "app-token");
+    EXPECT_EQ(adjust->config->environment, AdjustSdk::Environment::PRODUCTION);
+    EXPECT_EQ(adjust->config->logLevel, AdjustSdk::LogLevel::ERROR);
+    EXPECT_TRUE(adjust->config->sendInBackground && adjust->config->eventBuffering);
+    EXPECT_THAT(adjust->sessionParameters, ElementsAre(Pair("user_id_concat", *TarvalyticsClient::GetUserId() + "|")));
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("[Adjust] Set User Id to: ")));
+
+    provider.SendEvent("end game", 1, {});
+    provider.SendTransaction(Purchase(PURCHASE_STATUS::FAILED, 4.99, 2));
+    ASSERT_EQ(adjust->events.size(), 1);
+    const AdjustSdk::Event& event = adjust->events[0];
+    EXPECT_EQ(event.token, "iap-token");
+    EXPECT_THAT(event.callbackParameters, ElementsAre(Pair("product_id", "gems"), Pair("quantity", "2"),
+                                                      Pair("unit_price", "4.99"), Pair("other_infos", "{}")));
+    EXPECT_DOUBLE_EQ(*event.revenue, 9.98);
+    EXPECT_EQ(event.currency, "EUR");
+    EXPECT_EQ(event.transactionId, "funnel-7");
+
+    AdjustProvider unset;
+    unset.Init({});
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("No AnalyticsConfigTemplate attached to the Adjust provider.")));
 }
 
 TEST_F(SdkProvidersTest, PricesInHundredthsAreRounded) {

@@ -1,0 +1,411 @@
+#include "analytics/pubsub/pubsub_wrapper.h"
+
+#include <algorithm>
+
+#include "analytics/pubsub/pubsub_settings.h"
+#include "analytics/pubsub/service_account_key.h"
+#include "backend/http/http_client_manager.h"
+#include "core/storage/data_cache.h"
+#include "core/toolkit/base64.h"
+#include "core/toolkit/exponential_back_off.h"
+#include "core/toolkit/main_thread_executor.h"
+#include "core/toolkit/tasks_extensions.h"
+#include "engine/async/thread_pool.h"
+#include "engine/engine.h"
+#include "engine/system/device.h"
+#include "engine/system/log.h"
+#include "engine/types/json_value.h"
+
+namespace analytics {
+namespace {
+
+struct PubSubState {
+    std::unique_ptr<PubSubWrapper> instance;
+    bool isReady = false;
+    /// Absent until first used.
+    std::shared_ptr<FailedMessagesDataStore> store;
+    std::uint64_t lastLocalId = 0;
+    bool processingQueue = false;
+};
+
+PubSubState& State() { return Engine::Slot<PubSubState>(); }
+
+int NowInSeconds() { return static_cast<int>(DataCache::GetTimeStamp() / 1000); }
+
+/// Every attribute is a JSON string, so that whatever a player types stays inside its quotes.
+JsonValue GenerateMessage(const EventParameters& parameters, JsonValue::Members attributes = {}) {
+    JsonValue object = std::move(attributes);
+    for (const auto& [key, each] : parameters) object.Set(key, ParameterText(each));
+    return JsonValue::Members{{"attributes", std::move(object)}};
+}
+
+JsonValue GenerateMessage(const EventTuple& event) {
+    return GenerateMessage(event.parameters, {{"name", event.name}, {"value", ParameterText(event.value)}});
+}
+
+std::string JsonFormatter(JsonValue::Array messages) {
+    return JsonValue(JsonValue::Members{{"messages", std::move(messages)}}).Dump();
+}
+
+FailedMessage* FindLocal(std::vector<FailedMessage>& queue, std::uint64_t localId) {
+    const auto found = std::ranges::find(queue, localId, &FailedMessage::localId);
+    return found == queue.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+PubSubWrapper::PubSubWrapper() = default;
+PubSubWrapper::~PubSubWrapper() = default;
+
+void PubSubWrapper::Init(unsigned maxBatchesToKeep, unsigned batchAmountDelete) {
+    PubSubState& state = State();
+    if (!state.instance) {
+        state.instance = std::make_unique<PubSubWrapper>();
+        state.isReady = true;
+        state.instance->_maxBatchesToKeep = maxBatchesToKeep;
+        state.instance->_batchesToDeleteAtLimit = batchAmountDelete;
+        TasksExtensions::HandleBackgroundException(state.instance->Setup());
+    }
+}
+
+PubSubWrapper& PubSubWrapper::Instance() {
+    if (!State().instance) {
+        throw InvalidOperationError("You must call PubSubWrapper.Init() before using its other static methods");
+    }
+    return *State().instance;
+}
+
+bool PubSubWrapper::IsReady() { return State().isReady; }
+
+FailedMessagesDataStore& PubSubWrapper::GetDataStore() {
+    PubSubState& state = State();
+    if (!state.store) {
+        try {
+            state.store = DataCache::GetObject<FailedMessagesDataStore>(DATA_STORE_KEY);
+        } catch (const FormatError& error) {
+            Log::Warning(std::string("The unsent analytics cannot be read, and start afresh: ") + error.what());
+        }
+        if (!state.store) state.store = std::make_shared<FailedMessagesDataStore>();
+        for (FailedMessage& message : state.store->queue) message.localId = ++state.lastLocalId;
+        if (state.store->latestUserProp && state.store->latestUserProp->IsEmpty()) state.store->latestUserProp.reset();
+    }
+    return *state.store;
+}
+
+void PubSubWrapper::SaveDataStoreState() {
+    GetDataStore();
+    DataCache::SetObject(DATA_STORE_KEY, State().store);
+}
+
+std::string PubSubWrapper::Base64UrlEncode(std::span<const std::uint8_t> bytes) {
+    std::string text = ToBase64(bytes);
+    text.erase(std::min(text.find('='), text.size()));
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
+bool PubSubWrapper::HasValidToken() const {
+    return !_accessToken.empty() && _tokenExpiracy > NowInSeconds() + TOKEN_MARGIN_SECONDS;
+}
+
+// Building and sending
+
+void PubSubWrapper::SendEvents(const std::vector<EventTuple>& events, const std::string& batchId, bool flushing) {
+    JsonValue::Array messages;
+    for (const EventTuple& event : events) messages.push_back(GenerateMessage(event));
+    TasksExtensions::HandleBackgroundException(Instance().PreparePushMessage(
+        JsonFormatter(std::move(messages)), PubSubSettings::EventsUrl(), batchId, flushing));
+}
+
+void PubSubWrapper::SetUserProperty(const EventParameters& properties, const std::string& batchId) {
+    TasksExtensions::HandleBackgroundException(Instance().PreparePushMessage(
+        JsonFormatter({GenerateMessage(properties)}), PubSubSettings::UserPropertyUrl(), batchId, false));
+}
+
+Task<> PubSubWrapper::PreparePushMessage(std::string dataString, std::string route, std::string batchId,
+                                         bool flushing) {
+    if (!_triedToGetTokenOnce && route.starts_with(PubSubSettings::Current().PubSubBaseUrl)) {
+        _preTokenEvents.emplace_back(route, dataString, batchId);
+        // Without focus nobody would release it before the game is put away.
+        if (!_hasFocus || Engine::Current().IsQuitting()) FlushPreTokenList();
+        co_return;
+    }
+    // The game is going away: nothing would come of a request.
+    if (Engine::Current().IsQuitting()) {
+        SaveMessage(route, dataString, batchId, true);
+        co_return;
+    }
+    if (_accessToken.empty()) {
+        SaveMessage(route, dataString, batchId, flushing || !_hasFocus);
+        if (!_retrievingToken) TasksExtensions::HandleBackgroundException(RetrieveToken());
+        co_return;
+    }
+    if (!HasValidToken() && !flushing) co_await RetrieveToken();
+
+    if (flushing) {
+        SaveMessage(route, dataString, batchId, true);
+        co_return;
+    }
+    const std::uint64_t id = ++_lastInFlight;
+    _inFlight.emplace(id, FailedMessage(route, dataString, batchId));
+    const bool sent = co_await PushMessage(dataString, route);
+    // Quitting may have kept it already.
+    const bool stillHere = _inFlight.erase(id) > 0;
+    if (!sent && stillHere) SaveMessage(route, dataString, batchId, !_hasFocus);
+}
+
+Task<bool> PubSubWrapper::PushMessage(std::string dataString, std::string urlEndpoint) {
+    HttpHeaders headers = HttpClientManager::RequestHeaders();
+    headers.emplace_back("Authorization", "Bearer " + _accessToken);
+    if (!Device::IsOnline()) co_return false;
+    const HttpClientManager::Response response =
+        co_await HttpClientManager::Instance().PostJsonAsync(std::move(urlEndpoint), std::move(dataString), headers);
+    if (!response || !response->IsSuccessStatus()) co_return false;
+    if (_hasFocus && !State().processingQueue) MainThreadExecutor::ExecuteRoutine(ProcessFailedMessagesQueue());
+    co_return true;
+}
+
+void PubSubWrapper::FlushPreTokenList() {
+    if (_preTokenEvents.empty()) return;
+    bool stored = false;
+    for (FailedMessage& held : std::exchange(_preTokenEvents, {})) {
+        if (!_hasFocus || !_triedToGetTokenOnce) {
+            Enqueue(std::move(held));
+            stored = true;
+        } else {
+            TasksExtensions::HandleBackgroundException(
+                PreparePushMessage(held.dataString, held.endPoint, held.batchId, false));
+        }
+    }
+    if (stored) SaveDataStoreState();
+}
+
+void PubSubWrapper::OnFocusChanged(bool hasFocus) {
+    _hasFocus = hasFocus;
+    if (!hasFocus) FlushPreTokenList();
+}
+
+void PubSubWrapper::StoreUnsent() {
+    if (!State().instance) return;
+    PubSubWrapper& self = Instance();
+    self._hasFocus = false;
+    self.FlushPreTokenList();
+    for (auto& [id, message] : std::exchange(self._inFlight, {})) {
+        self.SaveMessage(message.endPoint, message.dataString, message.batchId, false);
+    }
+    SaveDataStoreState();
+}
+
+// The token
+
+Task<> PubSubWrapper::Setup() {
+    if (_triedToGetTokenOnce) co_return;
+    _fetchTokenBackOff = std::make_unique<ExponentialBackOff>(
+        Callback<int>{this,
+                      [](PubSubWrapper& self) { TasksExtensions::HandleBackgroundException(self.RetrieveToken()); }},
+        TOKEN_RETRY_SECONDS, 1.0f, ExponentialBackOff::UNLIMITED);
+    MainThreadExecutor::ExecuteOnEachApplicationFocus({this, &PubSubWrapper::OnFocusChanged});
+    co_await RetrieveToken();
+    _triedToGetTokenOnce = true;
+    FlushPreTokenList();
+}
+
+Task<> PubSubWrapper::RetrieveToken() {
+    _retrievingToken = true;
+    co_await GetAccessToken();
+    if (_accessToken.empty()) {
+        // Publishes start no fetch of their own while this one waits to try again.
+        _fetchTokenBackOff->Failed();
+    } else {
+        _fetchTokenBackOff->Succeded();
+        _retrievingToken = false;
+        _loggedOnceSinceLastSuccess = false;
+    }
+}
+
+Task<> PubSubWrapper::GetAccessToken() {
+    if (!Device::IsOnline()) {
+        LogFirstTokenFetchFailure("Network not reachable");
+        co_return;
+    }
+    const std::optional<Assertion> assertion = co_await GetJwt();
+    if (!assertion) co_return;
+
+    HttpForm form;
+    form.AddField("grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer");
+    form.AddField("assertion", assertion->text);
+    try {
+        const HttpClientManager::Response response = co_await HttpClientManager::Instance().PostAsync(
+            PubSubSettings::Current().TokenUrl, HttpContent::Form(form));
+        if (!response || response->body.empty()) {
+            _accessToken.clear();
+            LogFirstTokenFetchFailure("Empty response from the server");
+            co_return;
+        }
+        std::string token;
+        try {
+            const JsonValue reply = JsonValue::Parse(response->body);
+            const JsonValue* member = reply.IsObject() ? reply.Find("access_token") : nullptr;
+            if (member && member->IsText()) token = member->AsText();
+        } catch (const FormatError&) {
+            // Its text could hold anything, so it is not quoted.
+            LogFirstTokenFetchFailure("The reply of the token endpoint is no JSON");
+        }
+        _accessToken = std::move(token);
+        // Only a token that came has a lifetime: a failed refresh leaves an older one looking as old as it is.
+        if (!_accessToken.empty()) _tokenExpiracy = assertion->expiry;
+    } catch (const std::exception& error) {
+        LogFirstTokenFetchFailure(error.what());
+    }
+}
+
+Task<std::optional<PubSubWrapper::Assertion>> PubSubWrapper::GetJwt() {
+    if (!_certificate) {
+        try {
+            // Filled on the pool's thread, and read here only once that is done.
+            const auto opened = std::make_shared<std::shared_ptr<ServiceAccountKey>>();
+            const auto open = [opened, file = PubSubSettings::KeyFile(),
+                               password = PubSubSettings::Current().KeyFilePassword] {
+                *opened = ServiceAccountKey::Load(file, password);
+            };
+            co_await ThreadPool::Run(open);
+            _certificate = *opened;
+        } catch (const FormatError&) {
+            LogFirstTokenFetchFailure("Couldn't open the private key for the Tarvalytics PubSubWrapper");
+        } catch (const std::exception&) {
+            LogFirstTokenFetchFailure("Couldn't reach the private key for the Tarvalytics PubSubWrapper");
+        }
+        // Tried again at the next attempt.
+        if (!_certificate) co_return std::nullopt;
+    }
+
+    const Settings::PubSub& settings = PubSubSettings::Current();
+    const int issuedAt = NowInSeconds();
+    const int expiry = issuedAt + TOKEN_LIFETIME_SECONDS;
+    const std::string header = JsonValue(JsonValue::Members{{"typ", "JWT"}, {"alg", "RS256"}}).Dump();
+    const std::string claims = JsonValue(JsonValue::Members{{"iss", settings.ServiceAccountEmail},
+                                                            {"scope", settings.PubSubScope},
+                                                            {"aud", settings.TokenUrl},
+                                                            {"iat", issuedAt},
+                                                            {"exp", expiry}})
+                                   .Dump();
+    const auto bytesOf = [](const std::string& text) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    const std::string signingInput = Base64UrlEncode(bytesOf(header)) + "." + Base64UrlEncode(bytesOf(claims));
+    co_return Assertion{signingInput + "." + Base64UrlEncode(_certificate->SignSha256(signingInput)), expiry};
+}
+
+void PubSubWrapper::LogFirstTokenFetchFailure(std::string_view error) {
+    if (std::exchange(_loggedOnceSinceLastSuccess, true)) return;
+    Log::Warning("GetAccessToken failed : " + std::string(error));
+}
+
+// The failed queue
+
+void PubSubWrapper::SaveMessage(const std::string& urlEndpoint, const std::string& dataString,
+                                const std::string& batchId, bool flushing) {
+    if (!urlEndpoint.starts_with(PubSubSettings::Current().PubSubBaseUrl)) return;
+    if (!HandledForUserPropFailure(urlEndpoint, dataString, batchId)) {
+        Enqueue(FailedMessage(urlEndpoint, dataString, batchId));
+        DeleteOldestItemsIfNeeded();
+    }
+    if (flushing) SaveDataStoreState();
+}
+
+bool PubSubWrapper::HandledForUserPropFailure(const std::string& urlEndpoint, const std::string& dataString,
+                                              const std::string& batchId) {
+    if (urlEndpoint != PubSubSettings::UserPropertyUrl()) return false;
+    std::optional<FailedMessage>& latest = GetDataStore().latestUserProp;
+    if (!latest) {
+        latest.emplace(urlEndpoint, dataString, batchId);
+        latest->ownRetryCount = 0;
+    } else if (latest->dataString != dataString) {
+        latest->dataString = dataString;
+        latest->ownRetryCount = 0;
+    }
+    latest->endPoint = urlEndpoint;
+    latest->batchId = batchId;
+    ++latest->ownRetryCount;
+    ++latest->queueRetryCount;
+    return true;
+}
+
+void PubSubWrapper::Enqueue(FailedMessage message) {
+    message.localId = ++State().lastLocalId;
+    message.inFlight = false;
+    GetDataStore().queue.push_back(std::move(message));
+}
+
+void PubSubWrapper::DeleteOldestItemsIfNeeded() {
+    std::vector<FailedMessage>& queue = GetDataStore().queue;
+    if (queue.size() < _maxBatchesToKeep || !_hasFocus) return;
+    std::ranges::stable_sort(queue, {}, &FailedMessage::creationTs);
+    queue.erase(queue.begin(), queue.begin() + std::min<std::size_t>(_batchesToDeleteAtLimit, queue.size()));
+}
+
+Routine PubSubWrapper::ProcessFailedMessagesQueue() {
+    if (!State().instance || !Instance()._hasFocus) co_return;
+    State().processingQueue = true;
+    TasksExtensions::HandleBackgroundException(Instance().RetryUserProperties());
+    const auto waiting = [] {
+        return std::ranges::any_of(GetDataStore().queue, [](const FailedMessage& each) { return !each.inFlight; });
+    };
+    // One message every two frames; their sends may overlap.
+    while (State().processingQueue && State().instance && Instance()._hasFocus && waiting()) {
+        TasksExtensions::HandleBackgroundException(Instance().ProcessFailedMessage());
+        co_await NextFrame();
+        co_await NextFrame();
+    }
+    State().processingQueue = false;
+    SaveDataStoreState();
+}
+
+Task<> PubSubWrapper::ProcessFailedMessage() {
+    std::vector<FailedMessage>& queue = GetDataStore().queue;
+    const auto next = std::ranges::find(queue, false, &FailedMessage::inFlight);
+    if (next == queue.end()) co_return;
+    // It stays in the queue until it has gone out, so that quitting meanwhile keeps it.
+    next->inFlight = true;
+    const std::uint64_t id = next->localId;
+    const bool sent = co_await PushMessage(next->dataString, next->endPoint);
+
+    FailedMessage* replayed = FindLocal(queue, id);
+    if (!replayed) co_return;
+    FailedMessage message = std::move(*replayed);
+    std::erase_if(queue, [id](const FailedMessage& each) { return each.localId == id; });
+    if (sent) {
+        FailedBatchSent.InvokeGuarded("[PubSubWrapper]", false, message.batchId, message.ownRetryCount,
+                                      message.queueRetryCount);
+        co_return;
+    }
+    State().processingQueue = false;
+    ++message.ownRetryCount;
+    message.inFlight = false;
+    queue.push_back(std::move(message));
+    for (FailedMessage& each : queue) ++each.queueRetryCount;
+}
+
+Task<> PubSubWrapper::RetryUserProperties() {
+    std::optional<FailedMessage>& latest = GetDataStore().latestUserProp;
+    if (!latest || latest->IsEmpty()) {
+        latest.reset();
+        co_return;
+    }
+    const FailedMessage replayed = *latest;
+    const bool sent = co_await PushMessage(replayed.dataString, replayed.endPoint);
+    std::optional<FailedMessage>& now = GetDataStore().latestUserProp;
+    if (!now) co_return;
+    if (!sent) {
+        ++now->ownRetryCount;
+        ++now->queueRetryCount;
+        co_return;
+    }
+    // A newer snapshot that failed meanwhile waits for the next replay.
+    if (now->dataString == replayed.dataString) now.reset();
+    FailedBatchSent.InvokeGuarded("[PubSubWrapper]", true, replayed.batchId, replayed.ownRetryCount,
+                                  replayed.queueRetryCount);
+}
+
+}  // namespace analytics

@@ -1,0 +1,291 @@
+#include "analytics/pubsub/pubsub_settings.h"
+#include "core/storage/data_cache.h"
+#include "engine/system/device.h"
+#include "tests/analytics/client/own_analytics_test.h"
+
+namespace analytics {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+/// The names of what a run sent, by the center, before it quit.
+std::vector<std::string> SendRound(AnalyticsCenter& center, std::string_view tag, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(fmt::format("{} {}", tag, i));
+        center.SendGamePlayEvent(names.back(), 1);
+    }
+    return names;
+}
+
+TEST_F(OwnAnalyticsTest, TheAssertionIsSignedAndClaimsWhatTheServerExpects) {
+    const std::int64_t now = DataCache::GetTimeStamp() / 1000;
+    Start();
+    EXPECT_EQ(google.TokensIssued(), 1);
+    EXPECT_THAT(google.Faults(), IsEmpty());
+    const auto [issuedAt, expiry] = google.LastClaimTimes();
+    EXPECT_NEAR(static_cast<double>(issuedAt), static_cast<double>(now), 1);
+    EXPECT_EQ(expiry, issuedAt + 3300);
+    EXPECT_TRUE(PubSubWrapper::Instance().HasValidToken());
+    EXPECT_EQ(PubSubWrapper::Base64UrlEncode(std::vector<std::uint8_t>{0xFB, 0xFF}), "-_8");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, Not(HasSubstr("ya29.")));
+}
+
+TEST_F(OwnAnalyticsTest, KeyFilesOfEitherCipherOpen) {
+    for (const auto kind : {PubSubServer::KeyFile::LEGACY, PubSubServer::KeyFile::CURRENT}) {
+        keyFile = kind;
+        KillAndRestart();
+        AnalyticsCenter& center = Start();
+        center.SendGamePlayEvent("opened", 1);
+        Deliver();
+        EXPECT_THAT(google.EventNames(), Contains("opened"));
+        EXPECT_THAT(google.Faults(), IsEmpty());
+    }
+    EXPECT_EQ(google.TokensIssued(), 2);
+}
+
+TEST_F(OwnAnalyticsTest, AKeyFileThatCannotBeOpenedIsAFailedAttemptLikeAnyOther) {
+    google.WriteKeyFile(DataDir() / "assets", PubSubServer::KeyFile::CURRENT, "wrong password");
+    AnalyticsCenter& center = Start();
+    const std::vector<std::string> sent = SendRound(center, "early", 3);
+    Deliver();
+    EXPECT_EQ(google.TokensIssued(), 0);
+    EXPECT_THAT(Queued(), Not(IsEmpty()));
+    Deliver(30);
+    EXPECT_THAT(TakeProblems(), ElementsAre("GetAccessToken failed : Couldn't open the private key for the "
+                                            "Tarvalytics PubSubWrapper"));
+
+    std::filesystem::remove_all(DataDir() / "assets");
+    Deliver(16);
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+
+    google.WriteKeyFile(DataDir() / "assets");
+    Deliver(16);
+    EXPECT_EQ(google.TokensIssued(), 1);
+    // What was kept goes out after the next publish that succeeds.
+    center.SendGamePlayEvent("later", 1);
+    ASSERT_TRUE(AwaitNames({"session start", "early 0", "early 1", "early 2", "later"}));
+    Settle();
+    EXPECT_THAT(Queued(), IsEmpty());
+}
+
+TEST_F(OwnAnalyticsTest, WhatFailsForAWholeRunArrivesInTheNext) {
+    struct Case {
+        const char* trouble;
+        std::function<void(PubSubServer&)> before, after;
+    };
+    const auto nothing = [](PubSubServer&) {};
+    for (const Case& each : {
+             Case{"the server fails", [](PubSubServer& server) { server.SetFailing(true); }, nothing},
+             Case{"no token is given", [](PubSubServer& server) { server.SetRefusingTokens(true); }, nothing},
+             Case{"the token has expired", nothing, [](PubSubServer& server) { server.ExpireTokens(); }},
+         }) {
+        SCOPED_TRACE(each.trouble);
+        const std::size_t before = google.Messages("user_event").size();
+        each.before(google);
+        AnalyticsCenter& center = Start();
+        each.after(google);
+        const std::vector<std::string> sent = SendRound(center, each.trouble, 4);
+        Deliver();
+        Deliver(40);
+        center.SetUserProperty("tried", std::string(each.trouble), {"GoogleTarvalytics"});
+        Deliver();
+        EXPECT_THAT(google.Messages("user_event"), SizeIs(before));
+        Restart();
+        TakeProblems();
+
+        google.SetFailing(false);
+        google.SetRefusingTokens(false);
+        Start();
+        std::vector<std::string> expected = sent;
+        expected.push_back("user event batch retry succeed");
+        ASSERT_TRUE(AwaitNames(expected));
+        Deliver();
+        EXPECT_THAT(
+            google.Messages("user_property"),
+            Contains(testing::Field(&PubSubServer::Message::attributes,
+                                    Contains(std::pair<const std::string, std::string>("tried", each.trouble)))));
+        EXPECT_THAT(Queued(), IsEmpty());
+        Restart();
+    }
+}
+
+TEST_F(OwnAnalyticsTest, ATokenNearItsEndIsRenewedBeforeAPublish) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    GetEngine().SkipTime(50 * 60 + 1);
+    google.ExpireTokens();
+    center.SendGamePlayEvent("after an hour", 1);
+    Deliver();
+    EXPECT_EQ(google.TokensIssued(), 2);
+    EXPECT_THAT(google.EventNames(), Contains("after an hour"));
+}
+
+TEST_F(OwnAnalyticsTest, AFailedRefreshDoesNotMakeTheOldTokenLookFresh) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    GetEngine().SkipTime(50 * 60 + 1);
+    Device::SetReachability(NetworkReachability::NOT_REACHABLE);
+    center.SendGamePlayEvent("offline", 1);
+    Deliver();
+    EXPECT_FALSE(PubSubWrapper::Instance().HasValidToken());
+    EXPECT_THAT(TakeProblems(), Contains("GetAccessToken failed : Network not reachable"));
+    Device::SetReachability(NetworkReachability::LOCAL_AREA_NETWORK);
+    center.SendGamePlayEvent("online again", 1);
+    ASSERT_TRUE(AwaitEvents(3));
+    Deliver();
+    EXPECT_EQ(google.TokensIssued(), 2);
+    EXPECT_THAT(google.EventNames(), IsSupersetOf({"offline", "online again"}));
+}
+
+TEST_F(OwnAnalyticsTest, ALossOfFocusKeepsWhatIsPendingForTheNextRun) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    const std::vector<std::string> sent = SendRound(center, "before the phone sleeps", 3);
+    GetEngine().SetFocus(false);
+    EXPECT_THAT(Queued(), SizeIs(1));
+    KillAndRestart();
+
+    Start();
+    ASSERT_TRUE(AwaitEvents(sent.size() + 3));
+    EXPECT_THAT(google.EventNames(), IsSupersetOf(sent));
+    EXPECT_THAT(google.EventNames(), Contains("lose focus"));
+}
+
+TEST_F(OwnAnalyticsTest, QuittingKeepsWhatIsHeldQueuedOrInFlight) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    google.Http().Hold();
+    const std::vector<std::string> first = SendRound(center, "in flight", 2);
+    Advance(6);
+    const std::vector<std::string> second = SendRound(center, "queued", 2);
+    Advance(6);
+    const std::vector<std::string> third = SendRound(center, "pending", 2);
+    Restart();
+    google.Http().Release();
+    google.Http().ClearRequests();
+
+    Start();
+    for (const auto& names : {first, second, third}) EXPECT_TRUE(AwaitNames(names));
+}
+
+TEST_F(OwnAnalyticsTest, TheQueuesLimitDropsTheOldest) {
+    UseTemplates(R"({"type": "GoogleTarvalyticsConfig", "maxBatchesToKeep": 10, "batchesToDeleteAtLimit": 5})");
+    AnalyticsCenter& center = Start();
+    Deliver();
+    FailBatches(center, 9);
+    EXPECT_THAT(Queued(), SizeIs(9));
+    center.SendGamePlayEvent("batch 9", 1);
+    Deliver();
+    EXPECT_THAT(Queued(), SizeIs(5));
+    Restart();
+
+    google.SetFailing(false);
+    Start();
+    ASSERT_TRUE(AwaitEvents(7));
+    Deliver();
+    EXPECT_THAT(google.EventNames(), IsSupersetOf({"batch 5", "batch 6", "batch 7", "batch 8", "batch 9"}));
+    EXPECT_THAT(google.EventNames(), Not(Contains("batch 4")));
+}
+
+TEST_F(OwnAnalyticsTest, TheQueueIsReplayedAMessageEveryTwoFrames) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    FailBatches(center, 3);
+    ASSERT_THAT(Queued(), SizeIs(3));
+    google.SetFailing(false);
+    center.SendGamePlayEvent("works again", 1);
+    for (int tries = 0; tries < 100 && std::ranges::count(google.EventNames(), "user event batch retry succeed") < 3;
+         ++tries) {
+        Deliver(0.5);
+    }
+    const auto retries = [&] {
+        std::vector<std::pair<std::string, std::string>> counts;
+        for (const auto& message : google.Messages("user_event")) {
+            if (message.At("name") == "user event batch retry succeed") {
+                counts.emplace_back(message.At("batch_retries"), message.At("queue_retries"));
+            }
+        }
+        return counts;
+    }();
+    EXPECT_THAT(retries, ElementsAre(std::pair("1", "0"), std::pair("1", "0"), std::pair("1", "0")));
+    EXPECT_THAT(Queued(), IsEmpty());
+}
+
+TEST_F(OwnAnalyticsTest, AFailedReplayGoesToTheBackOfTheQueue) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    FailBatches(center, 3);
+    std::vector<std::string> order;
+    for (const FailedMessage& message : Queued()) order.push_back(message.batchId);
+    google.SetRefusing([](const PubSubServer::Message& message) { return message.At("name") == "batch 0"; });
+    google.SetFailing(false);
+    center.SendGamePlayEvent("works again", 1);
+    Deliver();
+
+    // Replays overlap, so the later two may have gone out before the first failed, or wait for the next success.
+    for (int round = 0; round < 5 && Queued().size() > 1; ++round) {
+        center.SendGamePlayEvent("and again", 1);
+        Deliver();
+    }
+    EXPECT_THAT(google.EventNames(), IsSupersetOf({"batch 1", "batch 2"}));
+    const std::vector<FailedMessage> queue = Queued();
+    ASSERT_THAT(queue, SizeIs(1));
+    EXPECT_EQ(queue.back().batchId, order[0]);
+    EXPECT_GE(queue.back().queueRetryCount, 1);
+    EXPECT_EQ(queue.back().ownRetryCount, 1 + queue.back().queueRetryCount);
+    EXPECT_THAT(google.EventNames(), Not(Contains("batch 0")));
+}
+
+TEST_F(OwnAnalyticsTest, AReplayedSnapshotLeavesANewerFailedOne) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    const auto round = [](std::string_view value) {
+        return [value](const PubSubServer::Message& message) { return message.At("round") == value; };
+    };
+    google.SetRefusing(round("1"));
+    center.SetUserProperty("round", 1, {"GoogleTarvalytics"});
+    Deliver();
+    ASSERT_TRUE(PubSubWrapper::GetDataStore().latestUserProp);
+
+    google.SetRefusing(round("2"));
+    google.Http().Hold();
+    center.SendGamePlayEvent("opens the way", 1);
+    Advance(6);
+    center.SetUserProperty("round", 2, {"GoogleTarvalytics"});
+    Step(2);
+    google.Http().Release();
+    Deliver();
+
+    EXPECT_EQ(google.Messages("user_property").back().At("round"), "1");
+    const std::optional<FailedMessage>& latest = PubSubWrapper::GetDataStore().latestUserProp;
+    ASSERT_TRUE(latest);
+    EXPECT_THAT(latest->dataString, HasSubstr(R"("round":"2")"));
+}
+
+TEST_F(OwnAnalyticsTest, AServerThatHangsHoldsUpNoFrame) {
+    google.Http().Hold();
+    AnalyticsCenter& center = StartAnalyticsCenter();
+    const auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame % 60 == 0) center.SendGamePlayEvent("while it hangs", 1);
+        Step();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 5);
+    google.Http().Release();
+    ASSERT_TRUE(AwaitNames({"while it hangs"}));
+    TakeProblems();
+}
+
+}  // namespace
+}  // namespace analytics
