@@ -43,7 +43,8 @@ public:
         server.Route("/api/files.upload", [this](const Request& request) {
             const std::lock_guard guard(lock);
             const std::string channel = request.Field("channels").value_or("");
-            if (std::ranges::find(joined, channel) == joined.end()) {
+            // A member takes files at once; a channel only once the bot has joined it.
+            if (!channel.starts_with('U') && std::ranges::find(joined, channel) == joined.end()) {
                 return Reply{.body = R"({"ok":false,"error":"not_in_channel"})"};
             }
             return Reply{.body = R"({"ok":true})"};
@@ -239,6 +240,24 @@ TEST_F(SlackTest, TheFileFlowFailsForAMemberWhoIsNotThere) {
     EXPECT_THAT(Message(), HasSubstr("no corresponding user ID for bob"));
     EXPECT_TRUE(Named("MainView/SharePopup")->IsActiveSelf()) << "the confirmation stays open";
     TakeProblems();
+}
+
+TEST_F(SlackTest, TheFileGoesToANamedUserAndTheNextShareToAChannelAgain) {
+    OpenShareDialog();
+    ChooseUser("ada");
+    console->ShareLogsWithFile();
+    Finish();
+    EXPECT_EQ(Message(), "sent on Slack !\n\nuser: ada");
+    EXPECT_THAT(slack.Methods(), ElementsAre("users.list", "chat.postMessage", "files.upload"));
+    EXPECT_EQ(slack.server.Requests("/api/files.upload").back().Field("channels"), "U1");
+
+    Advance(5.1);
+    OpenShareDialog();
+    Tap("SharePopup/Box/Destination");
+    Tap(Named("Item 2"));
+    Send();
+    EXPECT_FALSE(console->custom);
+    EXPECT_EQ(Message(), "sent on Slack !\n\nCheck on #share-logs");
 }
 
 TEST(SlackLookUpTest, FindsExactNamesAndExplainsWhatItCannotRead) {
