@@ -10,12 +10,22 @@
 namespace devtools {
 namespace {
 
-/// Draws every view of the panel into the folder that TOWERHAUL_SHOTS names, for a person to look at.
+/// Draws every view of the panel, and keeps the pictures in the folder that TOWERHAUL_SHOTS names, for a person to
+/// look at. Each must show the dark panel over the whole screen, and its busiest part must stay dark too.
 class ScreenshotsTest : public DevtoolsTest {
 protected:
     void Shoot(const std::string& name) {
         Step(3);
-        display->SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        const Pixmap picture = display->Capture();
+        if (folder) picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
+        if (name == "closed") return;
+        // The middle of the screen is the list, the tree or a popup's box: never brighter than a mid grey.
+        const Color middle = picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
+        EXPECT_LT(middle.r + middle.g + middle.b, 1.2f) << name;
+        // Just inside its left edge the panel itself shows, also under a popup's shade.
+        const Color edge = picture.GetPixel(14, picture.Height() / 2);
+        EXPECT_GT(edge.r + edge.g + edge.b, 0.02f) << name;
+        EXPECT_LT(edge.r + edge.g + edge.b, 0.5f) << name;
     }
 
     const char* folder = std::getenv("TOWERHAUL_SHOTS");
@@ -23,7 +33,6 @@ protected:
 };
 
 TEST_F(ScreenshotsTest, EveryView) {
-    if (!folder) GTEST_SKIP() << "set TOWERHAUL_SHOTS to a folder to draw the panel";
     display.emplace();
     Spawn<Tunable>(R"({"components": {"Tunable": {}}})")->GetSceneObject().SetName("Scout");
     StartTools();
