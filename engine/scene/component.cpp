@@ -22,6 +22,12 @@ void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) World::Current().RefreshActivity(*this);
 }
 
+void Component::SetIdleHooks(std::uint8_t hooks) {
+    _idleHooks = hooks;
+    // Those that become idle leave their lists at their next run.
+    if (_activated) World::Current().Enlist(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_destroyed || !_sceneObject->IsActiveInHierarchy()) return {};
     std::vector<RoutineHandle>& routines = GetAttachments().routines;

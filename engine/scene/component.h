@@ -13,6 +13,10 @@ namespace engine {
 
 [[noreturn]] void ThrowMissing(std::string_view field);
 
+enum class FrameHook { FIXED_UPDATE, UPDATE, LATE_UPDATE };
+
+constexpr std::uint8_t BitOf(FrameHook hook) { return 1 << static_cast<int>(hook); }
+
 /// Throws the argument error "Missing <field>" unless the reference is set.
 template <class T>
 void Require(const Ref<T>& reference, std::string_view field) {
@@ -81,6 +85,10 @@ protected:
     /// Runs `cleanUp` right after `OnDestroyed`.
     void AtDestruction(std::function<void()> cleanUp);
 
+    /// The frame hooks, as `BitOf` bits, in which this one has nothing to do, though others of its type may: they are
+    /// not called while their bit is set. It spares a crowd of thousands a call each in every frame.
+    void SetIdleHooks(std::uint8_t hooks);
+
 private:
     friend class SceneObject;
     friend class World;
@@ -104,6 +112,7 @@ private:
     bool _destroyed = false;
     /// One bit for each per-frame list that holds this component.
     std::uint8_t _listed = 0;
+    std::uint8_t _idleHooks = 0;
 };
 
 /// Removes the component at the end of the frame. Does nothing for one that is gone.

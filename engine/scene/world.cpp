@@ -185,7 +185,7 @@ void World::RefreshActivity(Component& component) {
 void World::Enlist(Component& component) {
     const TypeInfo& type = component.GetType();
     const auto join = [&](HookList& list, std::uint8_t bit) {
-        if ((component._listed | type.idleHooks) & bit) return;
+        if ((component._listed | type.idleHooks | component._idleHooks) & bit) return;
         component._listed |= bit;
         list.joining.push_back({component, type.executionOrder});
     };
@@ -198,10 +198,16 @@ void World::Enlist(Component& component) {
 void World::Admit(HookList& list) {
     if (list.joining.empty()) return;
     std::sort(list.joining.begin(), list.joining.end());
-    _merged.clear();
-    std::merge(list.running.begin(), list.running.end(), list.joining.begin(), list.joining.end(),
-               std::back_inserter(_merged));
-    list.running.assign(_merged.begin(), _merged.end());
+    // Newcomers are the youngest of their order, so they mostly belong near the end: merging from the back moves
+    // only what follows them, where a crowd that keeps changing would otherwise copy every list every frame.
+    std::vector<Entry>& running = list.running;
+    auto from = running.size();
+    running.resize(from + list.joining.size());
+    auto to = running.size();
+    for (auto join = list.joining.size(); join > 0;) {
+        running[--to] = from > 0 && list.joining[join - 1] < running[from - 1] ? std::move(running[--from])
+                                                                               : std::move(list.joining[--join]);
+    }
     list.joining.clear();
 }
 
@@ -232,7 +238,7 @@ void World::Run(FrameHook hook) {
     for (const Entry& entry : list.running) {
         Component* component = entry.component.Get();
         if (!component) continue;
-        if (!component->_activated || (component->GetType().idleHooks & BitOf(hook))) {
+        if (!component->_activated || ((component->GetType().idleHooks | component->_idleHooks) & BitOf(hook))) {
             component->_listed &= ~BitOf(hook);
             continue;
         }

@@ -8,10 +8,6 @@
 
 namespace engine {
 
-enum class FrameHook { FIXED_UPDATE, UPDATE, LATE_UPDATE };
-
-constexpr std::uint8_t BitOf(FrameHook hook) { return 1 << static_cast<int>(hook); }
-
 /// Owns the scenes and runs every component's hooks at the right moment. Only the engine itself uses it.
 ///
 /// Nothing in a scene is freed outside `DestroyDoomed`, and there only after the last hook. That is what makes plain
@@ -38,6 +34,8 @@ public:
     void RefreshActivity(SceneObject& object);
     void Welcome(Component& component);
     void RefreshActivity(Component& component);
+    /// Puts an active component on the lists of the hooks that it has, and is not on yet.
+    void Enlist(Component& component);
 
     void StartNewComponents();
     void Run(FrameHook hook);
@@ -78,7 +76,6 @@ private:
     void CollectActivityChanges(SceneObject& object, bool parentActive);
     void RunActivityHooks(std::size_t firstOfBatch, bool activated);
     void Create(Component& component);
-    void Enlist(Component& component);
     void Admit(HookList& list);
     bool Finish(SceneObject& object);
     void Finish(Component& component);
@@ -92,7 +89,6 @@ private:
     std::vector<Component*> _changed;
     HookList _toStart;
     std::array<HookList, 3> _frameHooks;
-    std::vector<Entry> _merged;
     /// By the original's place in the object table.
     std::vector<Copied> _copies;
 

@@ -27,7 +27,10 @@ public:
     void Add(const Ref<ArmyData>& army, const Ref<CharacterEntity>& character);
     /// The army stays known, even with nobody left.
     void Remove(const Ref<ArmyData>& army, const Ref<CharacterEntity>& character);
-    void Clear() { _armies.clear(); }
+    void Clear() {
+        _armies.clear();
+        _field.Invalidate();
+    }
 
     /// Its hero and soldiers; null for an army that was never added.
     const Characters* GetArmy(const Ref<ArmyData>& army) const;
@@ -49,12 +52,12 @@ public:
     /// Fills the front of `entities` with the living ones and says how many. Throws when they do not fit.
     int GetOpponentsInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
                                  std::span<Ref<CharacterEntity>> entities) const;
+    /// The same, making room in `entities` for as many as there are, which a pile of soldiers can make many.
+    int GetOpponentsInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
+                                 std::vector<Ref<CharacterEntity>>& entities) const;
 
 private:
     struct Army {
-        /// Of `records`, packed together once in a frame.
-        const std::vector<Vec3>& Positions();
-
         Ref<ArmyData> data;
         Characters characters;
         /// Of `characters`, index by index.
@@ -62,10 +65,46 @@ private:
         Characters opponents;
         Ref<ArmyController> commander;
         Commanders opponentCommanders;
-        std::vector<Vec3> positions;
-        std::optional<std::int64_t> positionsFrame;
     };
 
+    /// Every character, by where its record stood at the frame's first search, sorted into square cells of the
+    /// ground, so that a soldier looks for its nearest opponent among a few cells instead of the whole field.
+    class Field {
+    public:
+        /// Whoever joins is found from the next search on.
+        void Invalidate() { _frame.reset(); }
+        /// Whoever leaves is not found from now on.
+        void Forget(const Ref<CharacterEntity>& character);
+        /// As a walk of the other armies' lists in order would find it, ties included.
+        Ref<CharacterEntity> Closest(const std::vector<std::unique_ptr<Army>>& armies, const Army& own,
+                                     const Vec3& position);
+
+    private:
+        struct Spot {
+            Vec3 position;
+            /// In the list of armies; -1 once it has left.
+            int army = 0;
+            /// In its army's list, which is how a walk would meet it.
+            int index = 0;
+            Ref<CharacterEntity> character;
+        };
+
+        void Build(const std::vector<std::unique_ptr<Army>>& armies);
+        glm::ivec2 CellOf(const Vec3& position) const;
+
+        std::optional<std::int64_t> _frame;
+        Vec2 _origin;
+        float _cell = 1;
+        glm::ivec2 _size{0};
+        /// Of each cell, in rows along x; one more at the end.
+        std::vector<int> _cellStarts;
+        std::vector<Spot> _spots;
+        std::vector<Spot> _unsorted;
+    };
+
+    template <class Take>
+    void ForEachOpponentInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
+                                     Take&& take) const;
     Army* Find(const Ref<ArmyData>& army) const;
     const Army& Get(const Ref<ArmyData>& army) const;
     Army& Open(const Ref<ArmyData>& army);
@@ -73,6 +112,7 @@ private:
 
     /// Boxed, so that a list which was handed out stays where it is when another army joins.
     std::vector<std::unique_ptr<Army>> _armies;
+    mutable Field _field;
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ void CharacterMover::OnCreated() {
     Listen(deathEvent, &CharacterMover::OnDeath);
     _characterEntityRuntimeData = _characterEntity->GetCharacterEntityRuntimeData();
     _characterEntityRuntimeData->updateView = {this, &CharacterMover::UpdateView};
+    OnFieldChanged();
     sqrMoveMaxSpeed = characterData->moveMaxSpeed * characterData->moveMaxSpeed;
 
     if (!colliderForwarder) return;
@@ -87,6 +88,14 @@ void CharacterMover::OnDestroyed() {
     colliderForwarder->collideExitEvent.RemoveListener({this, &CharacterMover::OnContactEnd});
 }
 
+void CharacterMover::OnFieldChanged() {
+    // A soldier's mover is driven by its controller alone.
+    std::uint8_t idle = BitOf(FrameHook::FIXED_UPDATE) | BitOf(FrameHook::UPDATE);
+    if (_updateMethod == UPDATE_METHOD::FIXED_UPDATE) idle &= ~BitOf(FrameHook::FIXED_UPDATE);
+    if (_updateMethod == UPDATE_METHOD::UPDATE) idle &= ~BitOf(FrameHook::UPDATE);
+    SetIdleHooks(idle);
+}
+
 void CharacterMover::FixedUpdate() {
     if (_updateMethod == UPDATE_METHOD::FIXED_UPDATE) DoUpdate(Time::Delta());
 }
@@ -99,6 +108,7 @@ void CharacterMover::DoUpdate(float deltaTime) {
     UpdateEntityData();
     CharacterEntityRuntimeData& record = *_characterEntityRuntimeData;
     FillPositionAndRotate(deltaTime, record.position, record.rotation);
+    record.Publish();
     record.TriggerUpdate();
 }
 
@@ -149,6 +159,7 @@ void CharacterMover::UpdateEntityData() {
     CharacterEntityRuntimeData& record = *_characterEntityRuntimeData;
     record.position = GetTransform().Position();
     if (rotateTransform) record.rotation = rotateTransform->Rotation();
+    record.Publish();
 }
 
 void CharacterMover::UpdateView() {

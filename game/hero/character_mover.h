@@ -67,6 +67,7 @@ public:
     float currentSpeedCoef() const { return sqrMoveMaxSpeed > 0 ? SqrLength(direction) / sqrMoveMaxSpeed : 0; }
     const Ref<Transform>& RotateTransform() const { return rotateTransform; }
     UPDATE_METHOD UpdateMethod() const { return _updateMethod; }
+    void OnFieldChanged() override;
 
 protected:
     void OnCreated() override;

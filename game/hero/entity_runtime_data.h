@@ -9,6 +9,7 @@ namespace game {
 
 class ArmyData;
 class CharacterEntity;
+class CharacterEntityRuntimeDataRuntimeSet;
 
 /// Where something stands, as a working copy that can be adjusted many times before one write to the scene.
 /// It is a member of its component, so a `Ref` to it tests false once that is gone.
@@ -27,11 +28,18 @@ struct EntityRuntimeData : Object, IQuadTreeItem {
 
 /// What soldiers need to know of the characters around them.
 struct CharacterEntityRuntimeData : EntityRuntimeData {
+    /// Copies the position to the registry's packed footprints, which a crowd reads in place of the records. Whoever
+    /// changes the position calls it before any other character may look.
+    void Publish() const;
+
     float radius = 0;
     /// A character gives way only to those at least as heavy.
     int weight = 0;
     Ref<ArmyData> armyData;
     Ref<CharacterEntity> characterEntity;
+    /// Where the registry keeps its footprint while it is registered; -1 before.
+    int footprint = -1;
+    Ref<CharacterEntityRuntimeDataRuntimeSet> registry;
 };
 
 }  // namespace game

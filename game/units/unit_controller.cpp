@@ -141,10 +141,9 @@ void UnitController::Update() {
         record.position += Separation();
     }
     record.position = _worldBoundsData->bounds.ClosestPoint(record.position);
+    record.Publish();
     record.TriggerUpdate();
 }
-
-void UnitController::LateUpdate() { _stateMachine.LateUpdate(Time::Delta()); }
 
 void UnitController::FindNeighbours() {
     const CharacterEntityRuntimeData& own = *_characterEntityRuntimeData;
@@ -152,16 +151,20 @@ void UnitController::FindNeighbours() {
     _surroundingEntities.clear();
     characterEntityRuntimeDataRuntimeSet->QuadtreeSystem()->ForEachInArea(
         {corner.x, corner.y, BOUNDS_SIZE, BOUNDS_SIZE}, [&](const Ref<CharacterEntityRuntimeData>& other) {
-            if (other && other != &own && other->weight >= own.weight) _surroundingEntities.push_back(other);
+            const CharacterEntityRuntimeData* neighbour = other.Get();
+            if (neighbour && neighbour != &own && neighbour->weight >= own.weight) {
+                _surroundingEntities.push_back(CharacterEntityRuntimeDataRuntimeSet::IdOf(*neighbour));
+            }
         });
 }
 
 Vec3 UnitController::Separation() const {
     const Vec3 position = _characterEntityRuntimeData->position;
     const float radius = _characterEntityRuntimeData->radius;
+    const CharacterEntityRuntimeDataRuntimeSet& registry = *characterEntityRuntimeDataRuntimeSet;
     Vec3 push;
-    for (const Ref<CharacterEntityRuntimeData>& neighbour : _surroundingEntities) {
-        const CharacterEntityRuntimeData* other = neighbour.Get();
+    for (const CharacterEntityRuntimeDataRuntimeSet::FootprintId neighbour : _surroundingEntities) {
+        const CharacterEntityRuntimeDataRuntimeSet::Footprint* other = registry.Find(neighbour);
         if (!other) continue;
         const Vec3 away = position - other->position;
         const float touching = radius + other->radius;

@@ -99,7 +99,6 @@ protected:
 
 private:
     void Update() override;
-    void LateUpdate() override;
 
     void JoinArmy(const Ref<ArmyData>& army);
     void RefreshEnabled();
@@ -138,9 +137,9 @@ private:
     Ref<ArmyData> _armyData;
     Ref<CharacterEntityRuntimeData> _characterEntityRuntimeData;
     ObstaclesControllerAvoider _obstaclesControllerAvoider;
-    /// Who was near, and heavy enough to push it, at the last query. Their records are live, so the positions are
+    /// Who was near, and heavy enough to push it, at the last query. Their footprints are live, so the positions are
     /// current.
-    std::vector<Ref<CharacterEntityRuntimeData>> _surroundingEntities;
+    std::vector<CharacterEntityRuntimeDataRuntimeSet::FootprintId> _surroundingEntities;
     int _quadTreeCheckFramesCount = 0;
     float _sqrLookRotation = 0;
     float _sqrStopDistance = 0;

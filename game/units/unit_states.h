@@ -14,7 +14,8 @@ public:
     using Next = std::shared_ptr<UnitState>;
 
     void Initialize(UnitController& unit) override { _unitController = unit; }
-    void LateUpdateState(float) override {}
+    /// No soldier acts late in the frame, which spares a crowd that hook altogether.
+    void LateUpdateState(float) final {}
     void Exit() override {}
 
 protected:

@@ -24,7 +24,8 @@ void CircularMeleeWeapon::Attack(const Ref<Health>& target, int damage, float sq
                                  const Ref<ArmyData>& fromArmyData) {
     const Vec3 centre = from->GetTransform().Position();
     const int count = _armyRuntimeSet->GetOpponentsInsideRadius(fromArmyData, sqrRange, centre, _entities);
-    if (!HitEach(std::span(_entities).first(count), target, damage, from, {})) target->DecrementHp(damage, from, {});
+    if (!HitEach(std::span(_entities).first(static_cast<std::size_t>(count)), target, damage, from, {}))
+        target->DecrementHp(damage, from, {});
 }
 
 bool HitEach(std::span<const Ref<CharacterEntity>> victims, const Ref<Health>& target, int damage,

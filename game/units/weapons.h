@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/layer.h"
 #include "gameplay/entities/health.h"
@@ -41,7 +42,8 @@ public:
 private:
     Ref<ArmyRuntimeSet> _armyRuntimeSet;
 
-    std::array<Ref<CharacterEntity>, 100> _entities;
+    /// Room for a hundred at first; a pile of soldiers that cheats or a rush have made may need more.
+    std::vector<Ref<CharacterEntity>> _entities = std::vector<Ref<CharacterEntity>>(100);
 };
 
 /// Hits each of `victims` that still has a health, and says whether `target` was among them.

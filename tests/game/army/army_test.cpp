@@ -1,4 +1,5 @@
 #include "game/units/unit_states.h"
+#include "game/units/weapons.h"
 #include "tests/game/army/battlefield_test.h"
 
 namespace game {
@@ -123,6 +124,61 @@ TEST_F(ArmyTest, ARespawnedHeroAdoptsTheSoldiersWhoWaitedForIt) {
     EXPECT_THAT(armies->GetOpponentsArmyControllers(red), ElementsAre(second));
     EXPECT_EQ(second->UnitsCount(), 2);
     EXPECT_THAT(PositionOf(unit), IsNear(slot, 1.42f));
+}
+
+TEST_F(ArmyTest, TheNearestOpponentIsTheOneAWalkOfTheListsWouldFind) {
+    const auto amber = Content::Load<ArmyData>("data/armies/amber");
+    Hero(blue, {});
+    std::vector<Ref<UnitController>> others;
+    for (const auto& army : {red, amber}) {
+        const auto hero = Hero(army, {60, 0, 60});
+        for (int i = 0; i < 40; ++i) {
+            const Vec2 spot = Random().InsideUnitCircle() * (i % 4 == 0 ? 80.0f : 12.0f);
+            others.push_back(Dummy(hero, {spot.x, 0, spot.y}));
+        }
+    }
+    // Two at the same distance: the first to join wins.
+    const auto first = Dummy(armies->GetArmyController(red), {-70, 0, -150});
+    const auto second = Dummy(armies->GetArmyController(amber), {70, 0, -150});
+    Step();
+
+    const auto walk = [&](const Vec3& from) {
+        Ref<CharacterEntity> best;
+        float least = INFINITE;
+        for (const Ref<CharacterEntity>& opponent : armies->GetOpponents(blue)) {
+            const float sqrDistance = SqrLength(opponent->GetCharacterEntityRuntimeData().position - from);
+            if (sqrDistance < least) std::tie(least, best) = std::tuple(sqrDistance, opponent);
+        }
+        return best;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Vec2 spot = Random().InsideUnitCircle() * 90.0f;
+        const Vec3 from(spot.x, 0, spot.y);
+        ASSERT_EQ(armies->GetClosestOpponentByRecord(blue, from), walk(from)) << from.x << ", " << from.z;
+    }
+    EXPECT_EQ(armies->GetClosestOpponentByRecord(blue, {0, 0, -200}), PartOf<CharacterEntity>(first));
+
+    // The fallen are not found from the moment they leave, the newcomers from the next frame.
+    armies->Remove(red, PartOf<CharacterEntity>(first));
+    EXPECT_EQ(armies->GetClosestOpponentByRecord(blue, {0, 0, -200}), PartOf<CharacterEntity>(second));
+    const auto late = Dummy(armies->GetArmyController(red), {0, 0, -150});
+    Step();
+    EXPECT_EQ(armies->GetClosestOpponentByRecord(blue, {0, 0, -200}), PartOf<CharacterEntity>(late));
+}
+
+TEST_F(ArmyTest, ABruteInAPileStrikesEveryoneInReach) {
+    const auto ours = Hero(blue, {});
+    const auto theirs = Hero(red, {60, 0, 0});
+    const auto striker = Soldier(brute, ours, {});
+    std::vector<Ref<UnitController>> pile;
+    for (int i = 0; i < 130; ++i) pile.push_back(Dummy(theirs, {0.01f * static_cast<float>(i % 10), 0, 1}));
+    Step();
+
+    striker->Weapon()->Attack(PartOf<Health>(pile.front()), 5, 4, striker, blue);
+    EXPECT_TRUE(std::ranges::all_of(pile, [](const auto& unit) {
+        const Ref<Health> health = PartOf<Health>(unit);
+        return health->CurrentHp() == health->StartHp() - 5;
+    }));
 }
 
 TEST_F(ArmyTest, SoldiersWearTheirArmysColour) {
