@@ -214,11 +214,6 @@ Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponent(const Ref<ArmyData>& arm
     return closest;
 }
 
-std::size_t ArmyRuntimeSet::OpponentsCount(const Ref<ArmyData>& army) const {
-    const Army* own = Find(army);
-    return own ? own->opponents.size() : 0;
-}
-
 template <class Take>
 void ArmyRuntimeSet::ForEachOpponentInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
                                                  Take&& take) const {

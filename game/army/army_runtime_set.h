@@ -47,8 +47,6 @@ public:
     // An army that was never added has no opponents here: a shot may land just after the match was cleared.
     /// Dead or alive.
     Ref<CharacterEntity> GetClosestOpponent(const Ref<ArmyData>& army, float sqrRange, const Vec3& position) const;
-    /// Dead or alive, at any distance.
-    std::size_t OpponentsCount(const Ref<ArmyData>& army) const;
     /// Fills the front of `entities` with the living ones and says how many. Throws when they do not fit.
     int GetOpponentsInsideRadius(const Ref<ArmyData>& army, float sqrRange, const Vec3& position,
                                  std::span<Ref<CharacterEntity>> entities) const;

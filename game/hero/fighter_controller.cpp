@@ -89,9 +89,6 @@ void FighterController::FindOpponents() {
 }
 
 std::span<const Ref<CharacterEntity>> FighterController::CharactersInReach() {
-    // A crowd larger than a match raises, such as a cheat's full spawn, is fought and not refused.
-    const std::size_t opponents = _armyRuntimeSet->OpponentsCount(_armyController->GetArmyData());
-    if (_pendingInsideRadius.size() < opponents) _pendingInsideRadius.resize(opponents);
     const int count = _armyRuntimeSet->GetOpponentsInsideRadius(_armyController->GetArmyData(), _fighterSqrRange,
                                                                 GetTransform().Position(), _pendingInsideRadius);
     return std::span(_pendingInsideRadius).first(count);

@@ -38,7 +38,7 @@ private:
     float _totalDistanceSqrMag = 0;
     float _height = 0;
     float _hitDistanceSqr = 0;
-    std::array<Ref<CharacterEntity>, 500> _insideRadius;
+    std::vector<Ref<CharacterEntity>> _insideRadius;
 };
 
 }  // namespace game
