@@ -66,5 +66,22 @@ TEST_F(AttributionManagerTest, TheValueOnlyRisesAndThePlatformHasTheLastWord) {
     EXPECT_EQ(manager.GetConversionValue(), -1);
 }
 
+TEST_F(AttributionManagerTest, TheControllerCountsFromTheFirstInstall) {
+    StartAnalyticsCenter();
+    AttributionManager manager;
+    manager.Init();
+    const ConversionValueController first(manager, ConfigFile{.trackedTime = 48, .version = "v3"});
+    Advance(1);
+    EXPECT_EQ(first.Version(), "v3");
+    EXPECT_FALSE(first.HasExpired());
+    GetEngine().SkipTime(30 * 3600);
+    const ConversionValueController later(manager);
+    EXPECT_TRUE(later.HasExpired(24));
+    EXPECT_FALSE(later.HasExpired(48));
+    EXPECT_EQ(later.Version(), std::nullopt);
+    Advance(1);
+    EXPECT_EQ(manager.GetConversionValue(), -1);
+}
+
 }  // namespace
 }  // namespace analytics

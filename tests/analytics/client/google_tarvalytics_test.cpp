@@ -119,6 +119,33 @@ TEST_F(OwnAnalyticsTest, PropertiesAreKeptAndEachChangeSendsASnapshot) {
     EXPECT_TRUE(std::ranges::any_of(google.Messages("user_property"), ofTheSecondRun));
 }
 
+TEST_F(OwnAnalyticsTest, TheDeviceIsPlacedOnceTheServicesHaveStarted) {
+    Settings::Current().location = {.ipUrl = google.Http().Url("/ip"),
+                                    .locationUrl = google.Http().Url("/json.gp?ip=")};
+    google.Http().Route("/ip", {.body = "203.0.113.9\n"});
+    google.Http().Route("/json.gp", {.body = R"({"geoplugin_city":"Lyon","geoplugin_countryCode":"FR",
+        "geoplugin_countryName":"France","geoplugin_continentName":"Europe","geoplugin_region":null})"});
+    Content::Define("tests/all_services", R"({"components": {"ServicesManager": {"_settings": {"registeredServices":
+        ["Tarvex.Services.ExternalServices.Analytics.AnalyticsCenter", "Tarvex.Services.IDFA.IdfaManager",
+         "Tarvex.Services.DeviceLocation.DeviceLocationManager"], "servicesAssemblyNames":
+        ["Tarvex.Services.ExternalServices.Analytics.AnalyticsCenter", "Tarvex.Services.IDFA.IdfaManager",
+         "Tarvex.Services.DeviceLocation.DeviceLocationManager"]}}}})");
+    Instantiate(Content::Load<SceneObject>("tests/all_services"));
+    Deliver(12);
+
+    EXPECT_THAT(google.Http().Requests("/json.gp"), SizeIs(1));
+    const CommonTarvalyticsDataStore& store = TarvalyticsClient::CommonData();
+    EXPECT_EQ(store.city, "Lyon");
+    EXPECT_EQ(store.country, "France");
+    EXPECT_EQ(store.continent, "Europe");
+    EXPECT_EQ(store.region, std::nullopt);
+    EXPECT_EQ(store.idfa, "");
+    const Message& placed = google.Messages("user_property").back();
+    EXPECT_EQ(placed.At("country_code"), "FR");
+    EXPECT_EQ(placed.At("idfa consent"), "Denied");
+    EXPECT_EQ(Named(google.Messages("user_event"), "session start").At("idfa"), "");
+}
+
 TEST_F(OwnAnalyticsTest, ConfigurationsAreCapped) {
     GoogleTarvalyticsConfig config;
     config.batchingIntervalInSec = 120;

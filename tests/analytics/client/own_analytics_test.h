@@ -1,9 +1,11 @@
 #pragma once
 
+#include "analytics/attribution/register_types.h"
 #include "analytics/center/analytics_center.h"
 #include "analytics/center/register_types.h"
 #include "analytics/client/google_tarvalytics.h"
 #include "analytics/client/register_types.h"
+#include "analytics/location/register_types.h"
 #include "analytics/pubsub/pubsub_wrapper.h"
 #include "analytics/pubsub/register_types.h"
 #include "engine/async/thread_pool.h"
@@ -23,6 +25,8 @@ protected:
         RegisterCenterTypes(types);
         RegisterClientTypes(types);
         RegisterPubSubTypes(types);
+        RegisterAttributionTypes(types);
+        RegisterLocationTypes(types);
         if (withSettings) google.Install(DataDir() / "assets", keyFile);
         if (!config.empty()) UseTemplates(config);
     }

@@ -1,3 +1,4 @@
+#include <fstream>
 #include "analytics/pubsub/pubsub_settings.h"
 #include "core/storage/data_cache.h"
 #include "engine/system/device.h"
@@ -37,7 +38,25 @@ TEST_F(OwnAnalyticsTest, TheAssertionIsSignedAndClaimsWhatTheServerExpects) {
     EXPECT_EQ(expiry, issuedAt + 3300);
     EXPECT_TRUE(PubSubWrapper::Instance().HasValidToken());
     EXPECT_EQ(PubSubWrapper::Base64UrlEncode(std::vector<std::uint8_t>{0xFB, 0xFF}), "-_8");
-    for (const std::string& line : Logged()) EXPECT_THAT(line, Not(HasSubstr("ya29.")));
+}
+
+TEST_F(OwnAnalyticsTest, NoSecretReachesTheLogOrTheDataFolder) {
+    AnalyticsCenter& center = Start();
+    GetEngine().SkipTime(50 * 60 + 1);
+    center.SendGamePlayEvent("with a second token", 1);
+    Deliver();
+    ASSERT_GE(google.TokensIssued(), 2);
+    Restart();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDir())) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".p12") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        SCOPED_TRACE(entry.path().string());
+        // A token, the password, and the start of any assertion's header.
+        for (const char* secret : {"ya29.", PubSubServer::PASSWORD, "eyJ0eXAiOiJKV1Qi"}) {
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
+        }
+    }
 }
 
 TEST_F(OwnAnalyticsTest, KeyFilesOfEitherCipherOpen) {
