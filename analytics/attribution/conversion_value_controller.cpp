@@ -14,7 +14,8 @@ constexpr std::int64_t MILLISECONDS_PER_HOUR = 3'600'000;
 
 }  // namespace
 
-ConversionValueController::ConversionValueController(AttributionManager& manager, std::optional<ConfigFile> config)
+ConversionValueController::ConversionValueController(const Ref<AttributionManager>& manager,
+                                                     std::optional<ConfigFile> config)
     : _manager(manager), _config(std::move(config)) {
     const JSON kept = DataCache::GetValue(FIRST_INSTALL_KEY, {}, false, ENVIRONMENT::PRODUCTION);
     _firstInstall = kept ? kept->AsLong() : -1;
@@ -28,7 +29,7 @@ ConversionValueController::ConversionValueController(AttributionManager& manager
 
 void ConversionValueController::Init() {
     // The delay is waited for on the main thread, so the value is set there too.
-    Delay(FIRST_VALUE_DELAY_SECONDS).Then([manager = Ref<AttributionManager>(&_manager), installed = _firstInstall] {
+    Delay(FIRST_VALUE_DELAY_SECONDS).Then([manager = _manager, installed = _firstInstall] {
         if (manager && !Expired(installed, FIRST_DAY_HOURS)) manager->DirectSetConversionValue(0);
     });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analytics/layer.h"
+#include "engine/scene/ref.h"
 
 namespace analytics {
 
@@ -21,8 +22,8 @@ class ConversionValueController {
 public:
     static constexpr const char* FIRST_INSTALL_KEY = "CONVERSION_VALUE_FIRST_INSTALL";
 
-    /// Notes the first install on the first run. `manager` must outlive this.
-    ConversionValueController(AttributionManager& manager, std::optional<ConfigFile> config = {});
+    /// Notes the first install on the first run.
+    ConversionValueController(const Ref<AttributionManager>& manager, std::optional<ConfigFile> config = {});
 
     /// `trackedTime` -1 stands for the configuration's.
     bool HasExpired(int trackedTime = -1) const;
@@ -33,7 +34,7 @@ private:
     static bool Expired(std::int64_t firstInstall, int trackedTime);
     void Init();
 
-    AttributionManager& _manager;
+    Ref<AttributionManager> _manager;
     std::optional<ConfigFile> _config;
     std::int64_t _firstInstall = -1;
 };

@@ -371,10 +371,11 @@ Task<> PubSubWrapper::ProcessFailedMessage() {
     const std::uint64_t id = next->localId;
     const bool sent = co_await PushMessage(next->dataString, next->endPoint);
 
-    FailedMessage* replayed = FindLocal(queue, id);
+    std::vector<FailedMessage>& now = GetDataStore().queue;
+    FailedMessage* replayed = FindLocal(now, id);
     if (!replayed) co_return;
     FailedMessage message = std::move(*replayed);
-    std::erase_if(queue, [id](const FailedMessage& each) { return each.localId == id; });
+    std::erase_if(now, [id](const FailedMessage& each) { return each.localId == id; });
     if (sent) {
         FailedBatchSent.InvokeGuarded("[PubSubWrapper]", false, message.batchId, message.ownRetryCount,
                                       message.queueRetryCount);
@@ -383,8 +384,8 @@ Task<> PubSubWrapper::ProcessFailedMessage() {
     State().processingQueue = false;
     ++message.ownRetryCount;
     message.inFlight = false;
-    queue.push_back(std::move(message));
-    for (FailedMessage& each : queue) ++each.queueRetryCount;
+    now.push_back(std::move(message));
+    for (FailedMessage& each : now) ++each.queueRetryCount;
 }
 
 Task<> PubSubWrapper::RetryUserProperties() {
