@@ -140,9 +140,12 @@ TEST_F(OwnAnalyticsTest, TheDeviceIsPlacedOnceTheServicesHaveStarted) {
     EXPECT_EQ(store.continent, "Europe");
     EXPECT_EQ(store.region, std::nullopt);
     EXPECT_EQ(store.idfa, "");
-    const Message& placed = google.Messages("user_property").back();
-    EXPECT_EQ(placed.At("country_code"), "FR");
-    EXPECT_EQ(placed.At("idfa consent"), "Denied");
+    const std::vector<Message> snapshots = google.Messages("user_property");
+    const auto placed =
+        std::ranges::find_if(snapshots, [](const Message& each) { return each.attributes.contains("city"); });
+    ASSERT_NE(placed, snapshots.end());
+    EXPECT_EQ(placed->At("country_code"), "FR");
+    EXPECT_EQ(placed->At("idfa consent"), "Denied");
     EXPECT_EQ(Named(google.Messages("user_event"), "session start").At("idfa"), "");
 }
 
@@ -189,6 +192,7 @@ TEST_F(OwnAnalyticsTest, ASessionTurnsOverAfterTenMinutesAway) {
         google.Http().ClearRequests();
         const std::size_t before = google.Messages("user_event").size();
         GetEngine().SetFocus(false);
+        Settle();  // the snapshot of the loss, before the phone sleeps
         GetEngine().SkipTime(away);
         GetEngine().SetFocus(true);
         center.SendGamePlayEvent("back", 1);

@@ -42,6 +42,7 @@ TEST_F(OwnAnalyticsTest, TheAssertionIsSignedAndClaimsWhatTheServerExpects) {
 
 TEST_F(OwnAnalyticsTest, NoSecretReachesTheLogOrTheDataFolder) {
     AnalyticsCenter& center = Start();
+    Deliver();
     GetEngine().SkipTime(50 * 60 + 1);
     center.SendGamePlayEvent("with a second token", 1);
     Deliver();
