@@ -1,7 +1,5 @@
 #include "tools/playtest/crowd.h"
 
-#include <chrono>
-
 #include "engine/content/content.h"
 #include "engine/math/random.h"
 #include "game/ai/hero_ai.h"
@@ -10,12 +8,11 @@
 #include "game/match/in_game_spawner_root.h"
 #include "game/units/unit_controller.h"
 #include "tools/playtest/match.h"
+#include "tools/playtest/timing.h"
 
 namespace playtest {
 
 namespace {
-
-using Stopwatch = std::chrono::steady_clock;
 
 constexpr int FRAMES = 900;
 /// From the middle, along x and z: near enough for the smallest army to pick a fight.
@@ -23,16 +20,6 @@ constexpr float HERO_DISTANCE = 4;
 /// Soldiers enter this far behind their hero, give or take `MUSTER_RADIUS`, which is well within their fighting radius.
 constexpr float MUSTER_DISTANCE = 3;
 constexpr float MUSTER_RADIUS = 5;
-
-double MillisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
-
-double Percentile(std::vector<double> samples, double share) {
-    const auto nth = samples.begin() + FloorToInt(share * static_cast<double>(samples.size() - 1));
-    std::ranges::nth_element(samples, nth);
-    return *nth;
-}
 
 /// An army whose hero stands its ground unharmed, and whose soldiers never run out.
 class EndlessArmy {

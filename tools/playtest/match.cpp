@@ -15,6 +15,7 @@
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/active_player.h"
 #include "tools/playtest/match_record.h"
+#include "tools/playtest/timing.h"
 
 namespace playtest {
 
@@ -74,24 +75,35 @@ void MatchSeries::Begin() {
 
 JsonValue MatchSeries::Play() {
     MatchRecord record;
+    std::vector<double> frameMs;
     _player->SetEnabled(true);
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
+        const Stopwatch::time_point start = Stopwatch::now();
         _run.Step();
+        if (_options.draw) {
+            _run.Display().Draw();
+            frameMs.push_back(MillisecondsSince(start));
+        }
         record.Watch();
         if (record.Seconds() < nextShot) continue;
         Shoot(fmt::format("play_{:03.0f}s", nextShot));
         nextShot += SECONDS_BETWEEN_SHOTS;
     }
-    return JsonValue::Members{{"match", _match},
-                              {"level", FindComponent<LevelManager>()->SelectedLevel()->Name()},
-                              {"result", record.Result()},
-                              {"seconds", Rounded(record.Seconds(), 1)},
-                              {"errors", Log::ErrorCount()},
-                              {"xp", Profile().xp},
-                              {"games_played", Profile().gamesPlayed},
-                              {"objects", FindComponents<Transform>(Inactive::INCLUDE).size()},
-                              {"rss_mb", ResidentMegabytes()},
-                              {"armies", record.ArmiesToJson()}};
+    JsonValue report = JsonValue::Members{{"match", _match},
+                                          {"level", FindComponent<LevelManager>()->SelectedLevel()->Name()},
+                                          {"result", record.Result()},
+                                          {"seconds", Rounded(record.Seconds(), 1)},
+                                          {"errors", Log::ErrorCount()},
+                                          {"xp", Profile().xp},
+                                          {"games_played", Profile().gamesPlayed},
+                                          {"objects", FindComponents<Transform>(Inactive::INCLUDE).size()},
+                                          {"rss_mb", ResidentMegabytes()},
+                                          {"armies", record.ArmiesToJson()}};
+    if (_options.draw) {
+        report.Set("frame_ms_p50", Rounded(Percentile(frameMs, 0.5), 2));
+        report.Set("frame_ms_p99", Rounded(Percentile(frameMs, 0.99), 2));
+    }
+    return report;
 }
 
 void MatchSeries::WatchTheEnd() {

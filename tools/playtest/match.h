@@ -11,6 +11,8 @@ struct MatchOptions {
     bool active = true;
     /// Where the screenshots go; empty for none.
     std::filesystem::path shotsDir;
+    /// Draws every frame of play off screen, and times it.
+    bool draw = false;
 };
 
 /// Goes from the home screen through one match after another, by the real buttons.
