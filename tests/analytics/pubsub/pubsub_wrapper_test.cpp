@@ -198,6 +198,18 @@ TEST_F(OwnAnalyticsTest, QuittingKeepsWhatIsHeldQueuedOrInFlight) {
     for (const auto& names : {first, second, third}) EXPECT_TRUE(AwaitNames(names));
 }
 
+TEST_F(OwnAnalyticsTest, QuittingKeepsWhatWaitsForTheFirstToken) {
+    google.Http().Hold();
+    AnalyticsCenter& center = StartAnalyticsCenter();
+    const std::vector<std::string> held = SendRound(center, "before any token", 2);
+    Advance(6);
+    Restart();
+    google.Http().Release();
+
+    Start();
+    EXPECT_TRUE(AwaitNames(held));
+}
+
 TEST_F(OwnAnalyticsTest, TheQueuesLimitDropsTheOldest) {
     UseTemplates(R"({"type": "GoogleTarvalyticsConfig", "maxBatchesToKeep": 10, "batchesToDeleteAtLimit": 5})");
     AnalyticsCenter& center = Start();
