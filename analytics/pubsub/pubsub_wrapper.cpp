@@ -159,8 +159,14 @@ Task<bool> PubSubWrapper::PushMessage(std::string dataString, std::string urlEnd
     HttpHeaders headers = HttpClientManager::RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
     if (!Device::IsOnline()) co_return false;
-    const HttpClientManager::Response response =
-        co_await HttpClientManager::Instance().PostJsonAsync(std::move(urlEndpoint), std::move(dataString), headers);
+    HttpClientManager::Response response;
+    try {
+        response = co_await HttpClientManager::Instance().PostJsonAsync(std::move(urlEndpoint), std::move(dataString),
+                                                                        headers);
+    } catch (const FormatError&) {
+        // An address that is no web address; the token fetch has said so already, and the message is kept.
+        co_return false;
+    }
     if (!response || !response->IsSuccessStatus()) co_return false;
     if (_hasFocus && !State().processingQueue) MainThreadExecutor::ExecuteRoutine(ProcessFailedMessagesQueue());
     co_return true;
