@@ -200,8 +200,12 @@ TEST_F(RequestHandlerTest, TheOtherRequestsReadWhatComesBack) {
     const auto refused = WebRequest::DownloadTextFile(server.Url("/missing"));
     const auto list = WebRequest::DownloadJSON(server.Url("/list.json"));
     const auto none = WebRequest::DownloadJSON(server.Url("/text"));
-    Settle(none);
+    // Each answer comes in its own time.
     Settle(got);
+    Settle(text);
+    Settle(refused);
+    Settle(list);
+    Settle(none);
     EXPECT_EQ(got.Result()["why"].ToText(), "gone");
     EXPECT_EQ(text.Result(), "plain words");
     EXPECT_TRUE(refused.IsFaulted());
