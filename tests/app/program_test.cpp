@@ -85,7 +85,12 @@ TEST_F(ProgramTest, SigtermSavesWhatHasChanged) {
     for (const std::string& argument : command) arguments.push_back(argument.c_str());
     {
         const std::jthread player([&] {
-            display.Do({"search", "--sync", "--name", "Towerhaul"});
+            // Whatever becomes of the search, the game must be told to quit, or the test would hang or abort.
+            try {
+                display.Do({"search", "--sync", "--name", "Towerhaul"});
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
             Engine::Current().Post([] {
                 Preferences::SetInt("coins", 7);
                 std::raise(SIGTERM);

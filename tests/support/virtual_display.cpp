@@ -110,7 +110,8 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), {"timeout", "60", "xdotool"});
+    // A machine that runs many tests at once may take its time to open a window.
+    arguments.insert(arguments.begin(), {"timeout", "180", "xdotool"});
     const ChildProcess::Outcome outcome = ChildProcess(arguments).Wait();
     const std::string printed = outcome.lines.empty() ? "" : outcome.lines.front();
     if (outcome.status != 0) throw Error("xdotool " + arguments[3] + " failed: " + printed);
