@@ -215,6 +215,39 @@ void Mesh::SetFaces(std::vector<Face> faces) {
         }
     }
     _bounds = Bounds::FromMinMax(low, high);
+    CutIntoPieces();
+}
+
+void Mesh::CutIntoPieces() {
+    // About a third of the view across: smaller pieces would cost more in draw calls than they save.
+    constexpr float PIECE_SIZE = 12;
+    constexpr int LEAST_TRIANGLES = 400;
+    _pieceStarts.clear();
+    _pieceBounds.clear();
+    const Vec2 extent(_bounds.size.x, _bounds.size.z);
+    if (_bones.size() > 1 || TriangleCount() < LEAST_TRIANGLES || std::max(extent.x, extent.y) < 2 * PIECE_SIZE) {
+        return;
+    }
+    const glm::ivec2 cells = glm::max(glm::ivec2(glm::round(extent / PIECE_SIZE)), glm::ivec2(1));
+    const Vec2 low(_bounds.Min().x, _bounds.Min().z);
+    const auto pieceOf = [&](const Face& face) {
+        Vec3 centre(0);
+        for (const Vec3& corner : face.corners) centre += corner;
+        centre /= static_cast<float>(face.corners.size());
+        const Vec2 share = (Vec2(centre.x, centre.z) - low) / glm::max(extent, Vec2(1e-3f));
+        const glm::ivec2 cell = glm::clamp(glm::ivec2(share * Vec2(cells)), glm::ivec2(0), cells - 1);
+        return cell.y * cells.x + cell.x;
+    };
+    // Stable, so that faces which lie on one another keep their order within a piece.
+    std::ranges::stable_sort(_faces, {}, pieceOf);
+    for (std::size_t i = 0; i < _faces.size(); ++i) {
+        if (_pieceStarts.empty() || pieceOf(_faces[i - 1]) != pieceOf(_faces[i])) {
+            _pieceStarts.push_back(i);
+            _pieceBounds.push_back(Bounds::FromMinMax(_faces[i].corners[0], _faces[i].corners[0]));
+        }
+        for (const Vec3& corner : _faces[i].corners) _pieceBounds.back().Encapsulate(corner);
+    }
+    _pieceStarts.push_back(_faces.size());
 }
 
 int Mesh::TriangleCount() const {

@@ -99,6 +99,11 @@ public:
     /// Parents come before their children.
     const std::vector<Bone>& Bones() const { return _bones; }
     const Bounds& GetBounds() const { return _bounds; }
+    /// A large mesh without bones, such as a stretch of ground, is cut into squares of the ground plane so that what
+    /// is out of view need not be drawn. Its faces are in order of pieces: piece i has the faces from PieceStarts()[i]
+    /// up to PieceStarts()[i + 1]. Empty for any other mesh.
+    const std::vector<std::size_t>& PieceStarts() const { return _pieceStarts; }
+    const std::vector<Bounds>& PieceBounds() const { return _pieceBounds; }
     int TriangleCount() const;
     /// Every corner once, as for a convex collider.
     std::vector<Vec3> Points() const;
@@ -108,12 +113,15 @@ protected:
 
 private:
     void SetFaces(std::vector<Face> faces);
+    void CutIntoPieces();
 
     std::vector<MeshPart> parts;
 
     std::vector<Face> _faces;
     std::vector<Bone> _bones{1};
     Bounds _bounds;
+    std::vector<std::size_t> _pieceStarts;
+    std::vector<Bounds> _pieceBounds;
 };
 
 }  // namespace engine

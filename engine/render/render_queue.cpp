@@ -80,8 +80,8 @@ RenderQueue::Look RenderQueue::MakeLook(const Material* material, const Property
     return look;
 }
 
-void RenderQueue::AddMesh(const Ref<Mesh>& mesh, const Mat4& toWorld, const Look& look, int bone) {
-    Add({mesh, look.surface, bone}, toWorld, look, {});
+void RenderQueue::AddMesh(const Ref<Mesh>& mesh, const Mat4& toWorld, const Look& look, int bone, int piece) {
+    Add({.mesh = mesh, .surface = look.surface, .bone = bone, .piece = piece}, toWorld, look, {});
 }
 
 void RenderQueue::AddFigure(const Ref<BakedAnimation>& animation, const BakedAnimator::Blend& blend,

@@ -47,6 +47,7 @@ public:
     };
 
     static constexpr int ALL_BONES = -1;
+    static constexpr int WHOLE_MESH = -1;
 
     struct BatchKey {
         Ref<Mesh> mesh;
@@ -55,6 +56,8 @@ public:
         Ref<BakedAnimation> animation;
         bool fading = false;
         bool mirrored = false;
+        /// Of a mesh in pieces.
+        int piece = WHOLE_MESH;
 
         auto operator<=>(const BatchKey&) const = default;
     };
@@ -82,7 +85,8 @@ public:
     bool Sees(const Bounds& bounds) const;
 
     Look LookOf(const Renderer& renderer);
-    void AddMesh(const Ref<Mesh>& mesh, const Mat4& toWorld, const Look& look, int bone = ALL_BONES);
+    void AddMesh(const Ref<Mesh>& mesh, const Mat4& toWorld, const Look& look, int bone = ALL_BONES,
+                 int piece = WHOLE_MESH);
     void AddFigure(const Ref<BakedAnimation>& animation, const BakedAnimator::Blend& blend, const Mat4& toWorld,
                    const Look& look);
     /// On the ground below `position`, and smaller the higher that is.

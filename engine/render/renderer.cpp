@@ -77,7 +77,14 @@ bool MeshRenderer::Cull(RenderQueue& queue, float reach) const {
 }
 
 void MeshRenderer::Submit(RenderQueue& queue) {
-    if (!Cull(queue, 0)) queue.AddMesh(mesh, GetTransform().LocalToWorld(), queue.LookOf(*this));
+    if (Cull(queue, 0)) return;
+    const Mat4& toWorld = GetTransform().LocalToWorld();
+    if (mesh->PieceBounds().empty()) return queue.AddMesh(mesh, toWorld, queue.LookOf(*this));
+    const RenderQueue::Look look = queue.LookOf(*this);
+    for (std::size_t piece = 0; piece < mesh->PieceBounds().size(); ++piece) {
+        if (!queue.Sees(mesh->PieceBounds()[piece].Transformed(toWorld))) continue;
+        queue.AddMesh(mesh, toWorld, look, RenderQueue::ALL_BONES, static_cast<int>(piece));
+    }
 }
 
 void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {

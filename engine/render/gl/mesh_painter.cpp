@@ -77,11 +77,18 @@ MeshPainter::MeshCopy::MeshCopy(const Mesh& mesh) {
     VertexSharer sharer;
     for (int bone = 0; bone < std::ssize(mesh.Bones()); ++bone) {
         boneStarts.push_back(sharer.indices.size());
-        for (const Mesh::Face& face : mesh.Faces()) {
-            if (face.bone == bone) sharer.AddFace(face);
+        // A mesh in pieces has no other bone, so its faces go in their own order.
+        auto piece = mesh.PieceStarts().begin();
+        for (std::size_t i = 0; i < mesh.Faces().size(); ++i) {
+            if (piece != mesh.PieceStarts().end() && *piece == i) {
+                pieceStarts.push_back(sharer.indices.size());
+                ++piece;
+            }
+            if (mesh.Faces()[i].bone == bone) sharer.AddFace(mesh.Faces()[i]);
         }
     }
     boneStarts.push_back(sharer.indices.size());
+    if (!pieceStarts.empty()) pieceStarts.push_back(sharer.indices.size());
 
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertices, sharer.vertices, GL_STATIC_DRAW);
@@ -164,8 +171,12 @@ void MeshPainter::DrawBatch(const RenderQueue::Batch& batch, std::size_t firstIn
     const RenderQueue::BatchKey& key = batch.key;
     const MeshCopy& mesh = _meshes.try_emplace(key.mesh, *key.mesh).first->second;
     const bool whole = key.bone == RenderQueue::ALL_BONES;
-    const std::size_t start = whole ? 0 : mesh.boneStarts[key.bone];
-    const std::size_t count = (whole ? mesh.boneStarts.back() : mesh.boneStarts[key.bone + 1]) - start;
+    std::size_t start = whole ? 0 : mesh.boneStarts[key.bone];
+    std::size_t count = (whole ? mesh.boneStarts.back() : mesh.boneStarts[key.bone + 1]) - start;
+    if (key.piece != RenderQueue::WHOLE_MESH && key.piece + 1 < std::ssize(mesh.pieceStarts)) {
+        start = mesh.pieceStarts[key.piece];
+        count = mesh.pieceStarts[key.piece + 1] - start;
+    }
     if (count == 0) return;
 
     if (key.animation) BindPoses(key.animation);

@@ -26,6 +26,8 @@ private:
         Buffer indices;
         /// Where each bone's indices start, and then where they all end.
         std::vector<std::size_t> boneStarts;
+        /// Where each of the mesh's pieces starts among the indices, and one more for the end.
+        std::vector<std::size_t> pieceStarts;
     };
 
     void SetLighting(const RenderQueue& queue);

@@ -1,5 +1,6 @@
 #include "engine/render/baked_animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/render/texture.h"
 #include "engine/system/screen.h"
@@ -74,6 +75,21 @@ TEST_F(DrawingTest, ColoursAndCopiedMaterialsShareADrawCallAndWhatIsOutOfViewCos
     const FrameStatistics crowded = display->Draw();
     EXPECT_EQ(crowded.drawCalls - empty.drawCalls, 1);
     EXPECT_EQ(crowded.triangles - empty.triangles, 10 * 12);
+}
+
+TEST_F(DrawingTest, ALongMeshIsDrawnOnlyWhereItIsInView) {
+    const FrameStatistics empty = display->Draw();
+    Content::Define("row", R"({"type": "Mesh", "parts": [
+        {"box": 1, "at": [0, 5, 0], "count": 40, "step": [2, 0, 0], "glow": true, "color": "#FF0000"}]})");
+    const auto row = Spawn<MeshRenderer>(R"({"components": {"MeshRenderer": {"mesh": "row"}}})");
+    ASSERT_GT(row->GetMesh()->PieceStarts().size(), 2);
+
+    const Pixmap picture = display->Capture();
+    EXPECT_THAT(picture.GetPixel(40, 50), Shows(RED));
+    EXPECT_THAT(picture.GetPixel(50, 50), Shows(BLUE));
+    const int drawn = display->Draw().triangles - empty.triangles;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, 12 * 13);
 }
 
 TEST_F(DrawingTest, TheSunLightsEachFaceAndShadowsDarkenTheGround) {
