@@ -86,8 +86,17 @@ void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
     if (!army.isPlayer) _opponentName->SetText(army.armyName);
 }
 
-void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
+void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
     using enum InGameManager::EndGameState;
+    // The crown goes to the rivals' bar on a loss, so that bar shows the rival who won and not the last one hit.
+    if (winner && !winner->isPlayer) {
+        for (const auto& [health, bar] : _healthToProgressBar) {
+            if (!health || health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData() != winner)
+                continue;
+            bar.Update(*health);
+            _opponentName->SetText(winner->armyName);
+        }
+    }
     const int trigger = result == WON    ? END_GAME_WIN_TRIGGER
                         : result == LOST ? END_GAME_LOOSE_TRIGGER
                                          : END_GAME_DRAW_TRIGGER;

@@ -55,6 +55,14 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
 }
 
+TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
+    Building<TowerDefense>(3)->GetHealth()->DecrementHp(300, {}, {});
+    const Ref<Health> winners = Building<TowerDefense>(RIVAL)->GetHealth();
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
+    EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
+}
+
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "YOU");
     EXPECT_EQ(Reads("Red/Hero/Plate/Name"), Army(RIVAL)->armyName);
