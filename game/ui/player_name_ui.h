@@ -6,9 +6,11 @@
 
 namespace game {
 
+class ArmyRuntimeSet;
 class PlayerProfile;
 
-/// The army's name over its hero; over a player who has not chosen one, "YOU".
+/// The army's name over its hero; over a player who has not chosen one, "YOU". Where heroes meet, a plate that would
+/// cover another's rises above it on the screen, so that each name stays over its own bar.
 class PlayerNameUI : public EntityBehavior {
 public:
     static void Describe(Type<PlayerNameUI>& type);
@@ -17,8 +19,22 @@ protected:
     void OnStarted() override;
 
 private:
+    /// Late, so that the heroes and the camera have moved.
+    void LateUpdate() override;
+    /// How far up the screen, in world units, this plate must stand to clear the heroes' other plates.
+    float Lift() const;
+
+    /// The room one plate takes on the screen, in world units at its hero: its width and height.
+    Vec2 _plateSize{5, 1.5f};
+    /// The share of the way to its place that a plate covers in a second.
+    float _liftSpeed = 10;
     Ref<Text> _playerName;
     Ref<PlayerProfile> _playerProfile;
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
+
+    /// Where it hangs from its hero when no other is near.
+    Vec3 _restPosition{};
+    float _lift = 0;
 };
 
 }  // namespace game

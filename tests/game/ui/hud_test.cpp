@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
@@ -61,6 +62,24 @@ TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
     EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
+}
+
+TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
+    const auto plate = [](const char* army) { return &At(std::string(army) + "/Hero/Plate")->GetTransform(); };
+    const Vec3 rest = plate("Blue")->LocalPosition();
+    const Vec3 up = Camera::Main()->GetTransform().Up();
+    const auto meet = [&](Vec3 offset) {
+        Hero(RIVAL)->EntityTransform().SetPosition(Hero(PLAYER)->EntityTransform().Position() + offset);
+        Advance(0.6);
+    };
+
+    for (const Vec3& offset : {Vec3(1, 0, 0), Vec3(-0.5f, 0, 0.5f), Vec3(0, 0, -0.3f)}) {
+        meet(offset);
+        const float apart = std::abs(Dot(plate("Blue")->Position() - plate("Red")->Position(), up));
+        EXPECT_GE(apart, 1.4f) << offset.x << ", " << offset.z;
+    }
+    meet({30, 0, 0});
+    for (const char* army : {"Blue", "Red"}) EXPECT_LT(Distance(plate(army)->LocalPosition(), rest), 0.05f) << army;
 }
 
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
