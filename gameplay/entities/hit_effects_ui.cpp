@@ -1,5 +1,9 @@
 #include "gameplay/entities/hit_effects_ui.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/math/random.h"
 #include "engine/system/time.h"
 #include "gameplay/effects/tween_helper.h"
@@ -21,7 +25,7 @@ void HitEffectUI::OnCreated() {
     _canvasGroup->SetAlpha(0);
 }
 
-void HitEffectUI::Init(int damage, const Color& color) {
+void HitEffectUI::Init(int damage, const Color& color, float side, float rise) {
     GetSceneObject().SetActive(true);
     _text->SetText(std::to_string(damage));
     _text->SetColor(color);
@@ -30,13 +34,17 @@ void HitEffectUI::Init(int damage, const Color& color) {
     _startTime = Time::Now();
     _canvasGroup->SetAlpha(0);
     FadeTo(*_canvasGroup, 1, TWEEN_TIME);
-    _initialDirection = Vec3(Normalized(Random().InsideUnitCircle()), 0);
-    _initialPosition = GetTransform().Position();
+    // Drawn as a whole direction, as it always was, so that the numbers leave the match's random sequence alone.
+    const float drift = std::abs(Normalized(Random().InsideUnitCircle()).x);
+    _initialDirection = Vec3(side * std::max(drift, 0.4f), 0, 0);
+    _initialPosition = GetTransform().Position() + Vec3(0, rise, 0);
 }
+
+float HitEffectUI::Age() const { return static_cast<float>(Time::Now() - _startTime); }
 
 void HitEffectUI::Update() {
     if (!_initialized) return;
-    const auto age = static_cast<float>(Time::Now() - _startTime);
+    const float age = Age();
     Vec3 position = GetTransform().Position();
     position.x += _initialDirection.x * _distance * Time::Delta() / _tweenTime;
     position.y = _initialPosition.y + _heightCurve.Evaluate(age / _tweenTime);
@@ -52,6 +60,8 @@ void HitEffectsUI::Describe(Type<HitEffectsUI>& type) {
     type.Name("TarvexHealth.UI.HitEffectsUI")
         .Base<EntityBehavior>()
         .Field("_textColor", &HitEffectsUI::_textColor)
+        .Field("_stackStep", &HitEffectsUI::_stackStep)
+        .Field("_stackTime", &HitEffectsUI::_stackTime)
         .Field("_hitEffects", &HitEffectsUI::_hitEffects)
         .Inject("_hpUpdateEvent", &HitEffectsUI::_hpUpdateEvent);
 }
@@ -65,13 +75,17 @@ void HitEffectsUI::OnCreated() {
 
 void HitEffectsUI::OnHpUpdated(Ref<EntityBehavior>, int delta) {
     if (delta > 0 || _availableEffects.empty()) return;
+    int rising = 0;
+    for (const Ref<HitEffectUI>& shown : _hitEffects)
+        if (std::ranges::find(_availableEffects, shown) == _availableEffects.end() && shown->Age() < _stackTime)
+            ++rising;
     const Ref<HitEffectUI> effect = _availableEffects.front();
     _availableEffects.erase(_availableEffects.begin());
     effect->effectCompletedEvent.AddListener({this, &HitEffectsUI::OnEffectCompleted});
     effect->GetTransform().SetLocalScale(Vec3(1));
     effect->GetTransform().SetLocalRotation({});
     effect->GetTransform().SetLocalPosition({});
-    effect->Init(-delta, _textColor);
+    effect->Init(-delta, _textColor, std::exchange(_nextSide, -_nextSide), _stackStep * static_cast<float>(rising));
 }
 
 void HitEffectsUI::OnEffectCompleted(Ref<HitEffectUI> effect) {

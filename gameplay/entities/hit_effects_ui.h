@@ -16,7 +16,10 @@ public:
 
     static void Describe(Type<HitEffectUI>& type);
 
-    void Init(int damage, const Color& color);
+    /// `side` is -1 or 1: the way it drifts across the screen. `rise` lifts its start, in world units.
+    void Init(int damage, const Color& color, float side, float rise);
+    /// Seconds since it was last shown; of no meaning while it waits.
+    float Age() const;
 
     Event<Ref<HitEffectUI>> effectCompletedEvent;
 
@@ -56,11 +59,18 @@ private:
     void OnEffectCompleted(Ref<HitEffectUI> effect);
 
     Color _textColor;
+    /// In world units: how much higher a number starts than one that is still rising, so that hits in quick
+    /// succession read as a column of numbers and not as one long one.
+    float _stackStep = 0.9f;
+    /// Seconds during which a number still stands in the way of the next.
+    float _stackTime = 0.35f;
     std::vector<Ref<HitEffectUI>> _hitEffects;
     Ref<HpUpdateEvent> _hpUpdateEvent;
 
     /// The next to be used comes first.
     std::vector<Ref<HitEffectUI>> _availableEffects;
+    /// Numbers drift to either side in turn, away from each other.
+    float _nextSide = 1;
 };
 
 }  // namespace gameplay

@@ -139,7 +139,7 @@ TEST_F(HealthTest, TheBarShowsALossAtOnceAndItsTrailFollows) {
     EXPECT_EQ(At<CanvasGroup>(knight, "Bar")->Alpha(), 0);
 }
 
-TEST_F(HealthTest, DamageNumbersAreFewAndComeBack) {
+TEST_F(HealthTest, DamageNumbersAreFewStandApartAndComeBack) {
     Content::Define("number", R"({"active": false, "components": {"RectTransform": {}, "CanvasGroup": {}, "Text": {},
         "HitEffectUI": {"_text": "@", "_heightCurve": [[0, 0], [1, 4]]}}})");
     const auto knight = SpawnKnight(R"(, "Hits": {"components": {"HitEffectsUI": {"_hitEffects": ["@A", "@B"]}},
@@ -154,7 +154,13 @@ TEST_F(HealthTest, DamageNumbersAreFewAndComeBack) {
     for (const int hit : {1, 2, 3}) health->DecrementHp(hit, {}, {});
     Advance(1);
     EXPECT_THAT(shown(), ElementsAre("1", "2"));
-    EXPECT_NEAR(At<Transform>(knight, "Hits/A")->Position().y, 2, 0.05);
+    // Quick hits stack up and drift apart, so that "1" and "2" never read as "12".
+    const Vec3 first = At<Transform>(knight, "Hits/A")->Position(),
+               second = At<Transform>(knight, "Hits/B")->Position();
+    const float middle = knight->GetTransform().Position().x;
+    EXPECT_NEAR(first.y, 2, 0.05);
+    EXPECT_NEAR(second.y - first.y, 0.9, 0.05);
+    EXPECT_LT((first.x - middle) * (second.x - middle), 0);
     Advance(1.1);
     health->Heal(1);
     EXPECT_THAT(shown(), IsEmpty());
