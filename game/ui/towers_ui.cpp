@@ -1,5 +1,7 @@
 #include "game/ui/towers_ui.h"
 
+#include <fmt/format.h>
+
 #include "core/toolkit/sequence.h"
 #include "engine/animation/animator.h"
 #include "engine/math/name_hash.h"
@@ -43,6 +45,7 @@ void TowersUI::Describe(Type<TowersUI>& type) {
         .Field("_opponentName", &TowersUI::_opponentName)
         .Field("_myTowerProgressBar", &TowersUI::_myTowerProgressBar)
         .Field("_opponentTowerProgressBar", &TowersUI::_opponentTowerProgressBar)
+        .Field("_otherRivals", &TowersUI::_otherRivals)
         .Inject("_inGameState", &TowersUI::_inGameState)
         .Inject("_buildingsRuntimeSet", &TowersUI::_buildingsRuntimeSet)
         .Inject("_buildingHpUpdatedEvent", &TowersUI::_buildingHpUpdatedEvent)
@@ -74,7 +77,23 @@ void TowersUI::FillTowers() {
         (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
         _healthToProgressBar[building->GetHealth()] = bar;
         bar.Init(*building->GetHealth());
+        if (!army.isPlayer) _shownRival = building->GetHealth();
     }
+    ShowRival(_shownRival);
+}
+
+void TowersUI::ShowRival(const Ref<Health>& tower) {
+    _shownRival = tower;
+    if (!_otherRivals) return;
+    int standing = 0;
+    for (const auto& [health, bar] : _healthToProgressBar)
+        if (health && health != tower &&
+            !health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()->isPlayer &&
+            health->CurrentHp() > 0)
+            ++standing;
+    _otherRivals->SetText(fmt::format("+{}", standing));
+    if (const Ref<Transform> badge = _otherRivals->GetTransform().Parent())
+        badge->GetSceneObject().SetActive(standing > 0);
 }
 
 void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
@@ -83,7 +102,9 @@ void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
     found->second.Update(*health);
     // One bar stands for every rival, so it names the rival whose tower it shows.
     const ArmyData& army = *health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
-    if (!army.isPlayer) _opponentName->SetText(army.armyName);
+    if (army.isPlayer) return;
+    _opponentName->SetText(army.armyName);
+    ShowRival(health);
 }
 
 void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
@@ -95,6 +116,7 @@ void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winne
                 continue;
             bar.Update(*health);
             _opponentName->SetText(winner->armyName);
+            ShowRival(health);
         }
     }
     const int trigger = result == WON    ? END_GAME_WIN_TRIGGER

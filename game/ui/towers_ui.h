@@ -37,12 +37,16 @@ private:
     void FillTowers();
     void OnBuildingHpUpdated(Ref<Health> health);
     void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner);
+    /// The rivals' bar now stands for this tower.
+    void ShowRival(const Ref<Health>& tower);
 
     float _endGameAnimDelay = 0.6f;
     Ref<Text> _myName;
     Ref<Text> _opponentName;
     ProgressBarWithText _myTowerProgressBar;
     ProgressBarWithText _opponentTowerProgressBar;
+    /// Optional: "+n" for the rival towers standing besides the one shown; hidden, with its parent, when none is.
+    Ref<Text> _otherRivals;
     Ref<InGameState> _inGameState;
     Ref<BuildingControllerRuntimeSet> _buildingsRuntimeSet;
     Ref<BuildingHpUpdatedEvent> _buildingHpUpdatedEvent;
@@ -51,6 +55,7 @@ private:
     Ref<Animator> _animator;
 
     std::map<Ref<Health>, ProgressBarWithText> _healthToProgressBar;
+    Ref<Health> _shownRival;
 };
 
 }  // namespace game

@@ -56,6 +56,21 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
 }
 
+TEST_F(HudTest, TheBadgeCountsTheOtherRivalTowersStillStanding) {
+    const auto badge = [] { return Shows("Rivals/Medal/Others") ? Reads("Rivals/Medal/Others/Text") : "none"; };
+    EXPECT_EQ(badge(), "+2");
+    const auto fell = [](int rival) {
+        const Ref<Health> tower = Building<TowerDefense>(rival)->GetHealth();
+        tower->DecrementHp(tower->CurrentHp(), {}, {});
+    };
+    fell(2);
+    EXPECT_EQ(badge(), "+2");  // the fallen tower is the one shown
+    fell(3);
+    EXPECT_EQ(badge(), "+1");
+    Building<TowerDefense>(RIVAL)->GetHealth()->DecrementHp(10, {}, {});
+    EXPECT_EQ(badge(), "none");
+}
+
 TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     Building<TowerDefense>(3)->GetHealth()->DecrementHp(300, {}, {});
     const Ref<Health> winners = Building<TowerDefense>(RIVAL)->GetHealth();
