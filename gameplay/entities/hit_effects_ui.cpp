@@ -25,7 +25,7 @@ void HitEffectUI::OnCreated() {
     _canvasGroup->SetAlpha(0);
 }
 
-void HitEffectUI::Init(int damage, const Color& color, float side, float rise) {
+void HitEffectUI::Init(int damage, const Color& color, float side, const Vec3& offset) {
     GetSceneObject().SetActive(true);
     _text->SetText(std::to_string(damage));
     _text->SetColor(color);
@@ -37,7 +37,8 @@ void HitEffectUI::Init(int damage, const Color& color, float side, float rise) {
     // Drawn as a whole direction, as it always was, so that the numbers leave the match's random sequence alone.
     const float drift = std::abs(Normalized(Random().InsideUnitCircle()).x);
     _initialDirection = Vec3(side * std::max(drift, 0.4f), 0, 0);
-    _initialPosition = GetTransform().Position() + Vec3(0, rise, 0);
+    GetTransform().SetPosition(GetTransform().Position() + offset);
+    _initialPosition = GetTransform().Position();
 }
 
 float HitEffectUI::Age() const { return static_cast<float>(Time::Now() - _startTime); }
@@ -61,6 +62,7 @@ void HitEffectsUI::Describe(Type<HitEffectsUI>& type) {
         .Base<EntityBehavior>()
         .Field("_textColor", &HitEffectsUI::_textColor)
         .Field("_stackStep", &HitEffectsUI::_stackStep)
+        .Field("_sideStep", &HitEffectsUI::_sideStep)
         .Field("_stackTime", &HitEffectsUI::_stackTime)
         .Field("_hitEffects", &HitEffectsUI::_hitEffects)
         .Inject("_hpUpdateEvent", &HitEffectsUI::_hpUpdateEvent);
@@ -85,7 +87,8 @@ void HitEffectsUI::OnHpUpdated(Ref<EntityBehavior>, int delta) {
     effect->GetTransform().SetLocalScale(Vec3(1));
     effect->GetTransform().SetLocalRotation({});
     effect->GetTransform().SetLocalPosition({});
-    effect->Init(-delta, _textColor, std::exchange(_nextSide, -_nextSide), _stackStep * static_cast<float>(rising));
+    const float side = std::exchange(_nextSide, -_nextSide);
+    effect->Init(-delta, _textColor, side, {side * _sideStep, _stackStep * static_cast<float>(std::min(rising, 2)), 0});
 }
 
 void HitEffectsUI::OnEffectCompleted(Ref<HitEffectUI> effect) {

@@ -16,8 +16,8 @@ public:
 
     static void Describe(Type<HitEffectUI>& type);
 
-    /// `side` is -1 or 1: the way it drifts across the screen. `rise` lifts its start, in world units.
-    void Init(int damage, const Color& color, float side, float rise);
+    /// `side` is -1 or 1: the way it drifts across the screen. `offset` moves its start, in world units.
+    void Init(int damage, const Color& color, float side, const Vec3& offset);
     /// Seconds since it was last shown; of no meaning while it waits.
     float Age() const;
 
@@ -59,9 +59,11 @@ private:
     void OnEffectCompleted(Ref<HitEffectUI> effect);
 
     Color _textColor;
-    /// In world units: how much higher a number starts than one that is still rising, so that hits in quick
-    /// succession read as a column of numbers and not as one long one.
-    float _stackStep = 0.9f;
+    /// In world units: how much higher a number starts than one that is still rising, and how far to its side, so
+    /// that hits in quick succession read as separate numbers and not as one long one. Two steps up at most, which
+    /// keeps them under a hero's name.
+    float _stackStep = 0.35f;
+    float _sideStep = 0.5f;
     /// Seconds during which a number still stands in the way of the next.
     float _stackTime = 0.35f;
     std::vector<Ref<HitEffectUI>> _hitEffects;

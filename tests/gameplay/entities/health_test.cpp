@@ -159,7 +159,7 @@ TEST_F(HealthTest, DamageNumbersAreFewStandApartAndComeBack) {
                second = At<Transform>(knight, "Hits/B")->Position();
     const float middle = knight->GetTransform().Position().x;
     EXPECT_NEAR(first.y, 2, 0.05);
-    EXPECT_NEAR(second.y - first.y, 0.9, 0.05);
+    EXPECT_NEAR(second.y - first.y, 0.35, 0.05);
     EXPECT_LT((first.x - middle) * (second.x - middle), 0);
     Advance(1.1);
     health->Heal(1);
