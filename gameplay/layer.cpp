@@ -25,6 +25,7 @@
 #include "gameplay/input/stick_ui.h"
 #include "gameplay/pool/objects_pool.h"
 #include "gameplay/widgets/safe_area_container.h"
+#include "gameplay/widgets/stay_on_screen.h"
 #include "gameplay/widgets/tweened_progress_bar.h"
 
 namespace gameplay {
@@ -59,7 +60,9 @@ void RegisterEffectsTypes(TypeRegistry& types) {
     types.Add<CollectedMoneyAnimator, EasingTransition, TestMagneticMoney>();
 }
 
-void RegisterWidgetsTypes(TypeRegistry& types) { types.Add<TweenedProgressBar, SimpleSafeAreaContainer>(); }
+void RegisterWidgetsTypes(TypeRegistry& types) {
+    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen>();
+}
 
 }  // namespace
 

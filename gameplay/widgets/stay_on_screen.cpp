@@ -1,0 +1,55 @@
+#include "gameplay/widgets/stay_on_screen.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace gameplay {
+
+void StayOnScreen::Describe(Type<StayOnScreen>& type) {
+    type.Name("TarvexHealth.UI.StayOnScreen")
+        .Field("_sideMargin", &StayOnScreen::_sideMargin)
+        .Field("_topMargin", &StayOnScreen::_topMargin);
+}
+
+void StayOnScreen::OnStarted() { _restPosition = GetTransform().LocalPosition(); }
+
+void StayOnScreen::LateUpdate() {
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(_restPosition);
+    const Ref<Canvas> canvas = GetComponent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : Camera::Main();
+    if (!camera) return;
+
+    // The canvas faces the camera, so its rectangle is upright in the picture and its corners bound it there.
+    const RectTransform& rect = GetRectTransform();
+    const Vec2 low = -rect.Pivot() * rect.Size(), high = low + rect.Size();
+    const Vec3 lowLeft = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(low, 0)));
+    const Vec3 highRight = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(high, 0)));
+    if (lowLeft.z <= 0 || highRight.z <= 0) return;  // behind the camera
+    const float width = camera->PixelSize().x, height = camera->PixelSize().y;
+    // What it stands over is off the screen: pulled in, it would only hang over something else.
+    const Vec3 anchor = camera->WorldToScreenPoint(transform.Position());
+    if (anchor.x < 0 || anchor.x > width || anchor.y < 0 || anchor.y > height) return;
+    const float side = _sideMargin * width;
+
+    const auto slide = [](float from, float to, float min, float max) {
+        if (to - from > max - min) return min - from;  // wider than the room: keep its start in view
+        return from < min ? min - from : to > max ? max - to : 0.0f;
+    };
+    const Vec2 pixels(slide(lowLeft.x, highRight.x, side, width - side),
+                      slide(lowLeft.y, highRight.y, 0, height * (1 - _topMargin)));
+    if (pixels == Vec2(0)) return;
+
+    // World units per pixel at the canvas's depth, from its own width on the screen.
+    const Vec3 lowRight = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(high.x, low.y, 0)));
+    const float across = lowRight.x - lowLeft.x;
+    if (across <= 0) return;
+    const float perPixel =
+        Distance(transform.TransformPoint(Vec3(low, 0)), transform.TransformPoint(Vec3(high.x, low.y, 0))) / across;
+    const Transform& view = camera->GetTransform();
+    transform.SetPosition(transform.Position() + (view.Right() * pixels.x + view.Up() * pixels.y) * perPixel);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+#include "gameplay/layer.h"
+
+namespace gameplay {
+
+/// Slides a canvas that stands in the world across the picture, no further than it takes to keep it whole on the
+/// screen, so that a panel over something at the edge can still be read and pressed.
+class StayOnScreen : public UIComponent {
+public:
+    static void Describe(Type<StayOnScreen>& type);
+
+protected:
+    void OnStarted() override;
+
+private:
+    /// Late, so that whatever it stands over has moved.
+    void LateUpdate() override;
+
+    /// Shares of the screen's width and height to keep clear at the sides, and at the top for the bars there.
+    float _sideMargin = 0.02f;
+    float _topMargin = 0.1f;
+    /// Where it stands in its parent when it is whole on the screen there.
+    Vec3 _restPosition{};
+};
+
+}  // namespace gameplay

@@ -1,0 +1,54 @@
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/gameplay/gameplay_test.h"
+
+namespace gameplay {
+namespace {
+
+class StayOnScreenTest : public GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        camera = Spawn<Camera>(R"({"tag": "MainCamera", "position": [0, 20, -14], "rotation": [55, 0, 0],
+            "components": {"Camera": {}}})");
+    }
+
+    /// A panel over a post at `x` on the ground, as a building carries its board.
+    Ref<SceneObject> Post(float x) {
+        return Spawn(R"({"children": {"Panel": {"position": [0, 4, 0], "scale": 0.02, "components": {
+            "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {},
+            "Canvas": {"renderMode": "WORLD", "faceCamera": true}}}}})",
+                     {.position = Vec3(x, 0, 0)});
+    }
+
+    /// The panel's left and right edges on the screen, in pixels.
+    Vec2 Edges(const Ref<SceneObject>& post) const {
+        const auto corners = RectTransform::Of(post->GetTransform().Child(0).GetSceneObject()).WorldCorners();
+        return {camera->WorldToScreenPoint(corners[0]).x, camera->WorldToScreenPoint(corners[2]).x};
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(StayOnScreenTest, APanelAtTheEdgeSlidesInWhileWhatItStandsOverIsSeen) {
+    const float width = camera->PixelSize().x;
+    const auto middle = Post(0), left = Post(-5), right = Post(5), gone = Post(-60);
+    Step(2);
+
+    const Vec2 still = Edges(middle);
+    EXPECT_NEAR((still.x + still.y) / 2, width / 2, 1);  // whole already, so it stays over its post
+    for (const auto& post : {left, right}) {
+        const Vec2 edges = Edges(post);
+        EXPECT_GE(edges.x, 0.02f * width - 1);
+        EXPECT_LE(edges.y, 0.98f * width + 1);
+    }
+    EXPECT_LT(Edges(left).x, 0.02f * width + 1);  // no further than it must
+    EXPECT_LT(Edges(gone).y, 0);
+
+    right->GetTransform().SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_NEAR(Edges(right).x, still.x, 1);
+}
+
+}  // namespace
+}  // namespace gameplay
