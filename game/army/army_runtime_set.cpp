@@ -128,6 +128,9 @@ ArmyRuntimeSet::Army& ArmyRuntimeSet::Open(const Ref<ArmyData>& army) {
     opened->data = army;
     for (const auto& other : _armies) {
         opened->opponents.insert(opened->opponents.end(), other->characters.begin(), other->characters.end());
+        for (const Ref<CharacterEntity>& character : other->characters) {
+            opened->opponentBodies.push_back(character ? Ref<Transform>(character->GetTransform()) : nullptr);
+        }
     }
     _armies.push_back(std::move(opened));
     _field.Invalidate();
@@ -151,7 +154,9 @@ void ArmyRuntimeSet::Add(const Ref<ArmyData>& army, const Ref<CharacterEntity>& 
     own.records.push_back(character->GetCharacterEntityRuntimeData());
     _field.Invalidate();
     for (const auto& other : _armies) {
-        if (other.get() != &own) other->opponents.push_back(character);
+        if (other.get() == &own) continue;
+        other->opponents.push_back(character);
+        other->opponentBodies.push_back(character->GetTransform());
     }
     if (const auto commander = character->GetEntity()->GetEntityBehavior<ArmyController>()) {
         own.commander = commander;
@@ -167,7 +172,12 @@ void ArmyRuntimeSet::Remove(const Ref<ArmyData>& army, const Ref<CharacterEntity
     own->records.erase(own->records.begin() + (found - own->characters.begin()));
     own->characters.erase(found);
     _field.Forget(character);
-    for (const auto& other : _armies) std::erase(other->opponents, character);
+    for (const auto& other : _armies) {
+        const auto leaving = std::ranges::find(other->opponents, character);
+        if (leaving == other->opponents.end()) continue;
+        other->opponentBodies.erase(other->opponentBodies.begin() + (leaving - other->opponents.begin()));
+        other->opponents.erase(leaving);
+    }
     // A dead hero may be destroyed after its successor has joined.
     if (own->commander && own->commander->GetCharacterEntity() == character) {
         own->commander = nullptr;
@@ -203,12 +213,13 @@ Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponent(const Ref<ArmyData>& arm
     if (!own) return {};
     Ref<CharacterEntity> closest;
     float least = INFINITE;
-    for (const Ref<CharacterEntity>& opponent : own->opponents) {
-        if (!opponent) continue;
-        const float sqrDistance = SqrLength(opponent->GetTransform().Position() - position);
-        if (sqrDistance < least && sqrDistance <= sqrRange) {
+    for (std::size_t i = 0; i < own->opponents.size(); ++i) {
+        const Transform* body = own->opponentBodies[i].Get();
+        if (!body) continue;
+        const float sqrDistance = SqrLength(body->Position() - position);
+        if (sqrDistance < least && sqrDistance <= sqrRange && own->opponents[i]) {
             least = sqrDistance;
-            closest = opponent;
+            closest = own->opponents[i];
         }
     }
     return closest;
@@ -219,8 +230,11 @@ void ArmyRuntimeSet::ForEachOpponentInsideRadius(const Ref<ArmyData>& army, floa
                                                  Take&& take) const {
     const Army* own = Find(army);
     if (!own) return;
-    for (const Ref<CharacterEntity>& opponent : own->opponents) {
-        if (!opponent || SqrLength(opponent->GetTransform().Position() - position) > sqrRange) continue;
+    for (std::size_t i = 0; i < own->opponents.size(); ++i) {
+        const Transform* body = own->opponentBodies[i].Get();
+        if (!body || SqrLength(body->Position() - position) > sqrRange) continue;
+        const Ref<CharacterEntity>& opponent = own->opponents[i];
+        if (!opponent) continue;
         const Ref<Health> health = opponent->GetEntity()->GetEntityBehavior<Health>();
         if (health && health->IsAlive()) take(opponent);
     }

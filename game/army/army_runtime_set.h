@@ -61,6 +61,8 @@ private:
         /// Of `characters`, index by index.
         std::vector<Ref<EntityRuntimeData>> records;
         Characters opponents;
+        /// Of `opponents`, index by index: a search in reach reads them without a detour through each character.
+        std::vector<Ref<Transform>> opponentBodies;
         Ref<ArmyController> commander;
         Commanders opponentCommanders;
     };
