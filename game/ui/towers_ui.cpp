@@ -70,6 +70,7 @@ void TowersUI::OnStateChanged(InGameState::StateEnum state) {
 
 void TowersUI::FillTowers() {
     _healthToProgressBar.clear();
+    _rivalTowers.clear();
     for (const Ref<BuildingController>& building : _buildingsRuntimeSet->List()) {
         if (!building->GetEntity()->GetEntityBehavior<TowerDefense>()) continue;
         const ArmyData& army = *building->GetArmyData();
@@ -77,20 +78,29 @@ void TowersUI::FillTowers() {
         (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
         _healthToProgressBar[building->GetHealth()] = bar;
         bar.Init(*building->GetHealth());
-        if (!army.isPlayer) _shownRival = building->GetHealth();
+        if (!army.isPlayer) _rivalTowers.push_back(_shownRival = building->GetHealth());
     }
-    ShowRival(_shownRival);
+    UpdateBadge();
+}
+
+bool TowersUI::IsRivals(const Ref<Health>& tower) {
+    return tower && !tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()->isPlayer;
 }
 
 void TowersUI::ShowRival(const Ref<Health>& tower) {
+    const auto found = _healthToProgressBar.find(tower);
+    if (found == _healthToProgressBar.end()) return;
+    found->second.Update(*tower);
+    _opponentName->SetText(tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()->armyName);
     _shownRival = tower;
+    UpdateBadge();
+}
+
+void TowersUI::UpdateBadge() const {
     if (!_otherRivals) return;
     int standing = 0;
-    for (const auto& [health, bar] : _healthToProgressBar)
-        if (health && health != tower &&
-            !health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()->isPlayer &&
-            health->CurrentHp() > 0)
-            ++standing;
+    for (const Ref<Health>& tower : _rivalTowers)
+        if (tower && tower != _shownRival && tower->CurrentHp() > 0) ++standing;
     _otherRivals->SetText(fmt::format("+{}", standing));
     if (const Ref<Transform> badge = _otherRivals->GetTransform().Parent())
         badge->GetSceneObject().SetActive(standing > 0);
@@ -99,25 +109,30 @@ void TowersUI::ShowRival(const Ref<Health>& tower) {
 void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
     const auto found = _healthToProgressBar.find(health);
     if (found == _healthToProgressBar.end()) return;
-    found->second.Update(*health);
-    // One bar stands for every rival, so it names the rival whose tower it shows.
-    const ArmyData& army = *health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
-    if (army.isPlayer) return;
-    _opponentName->SetText(army.armyName);
-    ShowRival(health);
+    if (!IsRivals(health)) {
+        found->second.Update(*health);
+        return;
+    }
+    // One bar stands for every rival: the one whose tower was hit last, or once that one has fallen, the weakest
+    // still standing, so that a fallen rival does not stand for the others.
+    Ref<Health> shown = health;
+    if (health->CurrentHp() <= 0) {
+        for (const auto& [other, bar] : _healthToProgressBar)
+            if (IsRivals(other) && other->CurrentHp() > 0 &&
+                (shown == health || other->CurrentHp() < shown->CurrentHp()))
+                shown = other;
+    }
+    ShowRival(shown);
 }
 
 void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
     using enum InGameManager::EndGameState;
     // The crown goes to the rivals' bar on a loss, so that bar shows the rival who won and not the last one hit.
     if (winner && !winner->isPlayer) {
-        for (const auto& [health, bar] : _healthToProgressBar) {
-            if (!health || health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData() != winner)
-                continue;
-            bar.Update(*health);
-            _opponentName->SetText(winner->armyName);
-            ShowRival(health);
-        }
+        for (const auto& [health, bar] : _healthToProgressBar)
+            if (IsRivals(health) &&
+                health->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData() == winner)
+                ShowRival(health);
     }
     const int trigger = result == WON    ? END_GAME_WIN_TRIGGER
                         : result == LOST ? END_GAME_LOOSE_TRIGGER

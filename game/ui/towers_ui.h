@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include "engine/ui/text.h"
 #include "game/match/in_game_manager.h"
 #include "gameplay/entities/health.h"
@@ -14,7 +15,8 @@ namespace game {
 
 struct BuildingHpUpdatedEvent;
 
-/// The two bars at the top of a match: the player's tower, and whichever rival tower was hit last.
+/// The two bars at the top of a match: the player's tower, and the rival tower hit last, or the weakest standing
+/// once that one has fallen.
 class TowersUI : public Component {
 public:
     struct ProgressBarWithText {
@@ -37,8 +39,10 @@ private:
     void FillTowers();
     void OnBuildingHpUpdated(Ref<Health> health);
     void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner);
+    static bool IsRivals(const Ref<Health>& tower);
     /// The rivals' bar now stands for this tower.
     void ShowRival(const Ref<Health>& tower);
+    void UpdateBadge() const;
 
     float _endGameAnimDelay = 0.6f;
     Ref<Text> _myName;
@@ -55,6 +59,8 @@ private:
     Ref<Animator> _animator;
 
     std::map<Ref<Health>, ProgressBarWithText> _healthToProgressBar;
+    /// In the registry's order.
+    std::vector<Ref<Health>> _rivalTowers;
     Ref<Health> _shownRival;
 };
 

@@ -56,18 +56,20 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
 }
 
-TEST_F(HudTest, TheBadgeCountsTheOtherRivalTowersStillStanding) {
+TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheRest) {
     const auto badge = [] { return Shows("Rivals/Medal/Others") ? Reads("Rivals/Medal/Others/Text") : "none"; };
+    const auto tower = [](int rival) { return Building<TowerDefense>(rival)->GetHealth(); };
     EXPECT_EQ(badge(), "+2");
-    const auto fell = [](int rival) {
-        const Ref<Health> tower = Building<TowerDefense>(rival)->GetHealth();
-        tower->DecrementHp(tower->CurrentHp(), {}, {});
-    };
-    fell(2);
-    EXPECT_EQ(badge(), "+2");  // the fallen tower is the one shown
-    fell(3);
+    tower(3)->DecrementHp(200, {}, {});
+    tower(RIVAL)->DecrementHp(100, {}, {});
+    EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
+
+    tower(RIVAL)->DecrementHp(tower(RIVAL)->CurrentHp(), {}, {});
+    EXPECT_EQ(Reads("Rivals/Name"), Army(3)->armyName);
+    EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(tower(3)->CurrentHp()));
     EXPECT_EQ(badge(), "+1");
-    Building<TowerDefense>(RIVAL)->GetHealth()->DecrementHp(10, {}, {});
+    tower(2)->DecrementHp(tower(2)->CurrentHp(), {}, {});
+    EXPECT_EQ(Reads("Rivals/Name"), Army(3)->armyName);
     EXPECT_EQ(badge(), "none");
 }
 
