@@ -78,6 +78,24 @@ struct LogSharing::Share {
         ended = true;
         console.StartRoutine(console.WaitPopupRoutine(false, app, destination, Scrubbed(error)));
     }
+    /// Judges a reply of the join that follows "not_in_channel", or of the upload retried after it: both fail alike,
+    /// but for what a refusal says. True when the share has ended.
+    bool JoinStepFailed(LogSystem& console, const std::optional<HttpResponse>& reply, const std::string& refusal) {
+        if (!reply) {
+            error = "No response from request";
+            Info(console, "No response from request when joining channel: " + channel);
+        } else if (reply->IsHttpError()) {
+            error = "not_in_channel " + StatusText(*reply);
+            Info(console, "Error when sending request when joining channel: " + channel + ": " + error);
+        } else if (!SlackClient::ReadOk(reply->body)) {
+            error = SlackClient::ReadError(reply->body) + " " + StatusText(*reply);
+            Info(console, refusal + channel + ": " + error);
+        } else {
+            return false;
+        }
+        Fail(console, appChannel, channel);
+        return true;
+    }
     void Succeed(LogSystem& console, const std::string& app, const std::string& destination) {
         ended = true;
         console.StartRoutine(console.WaitPopupRoutine(true, app, destination, {}));
@@ -449,46 +467,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             co_return;
         }
         const std::optional<HttpResponse> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
-        if (!join) {
-            s.error = "No response from request";
-            s.Info(*console, "No response from request when joining channel: " + s.channel);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (join->IsHttpError()) {
-            s.error = "not_in_channel " + StatusText(*join);
-            s.Info(*console, "Error when sending request when joining channel: " + s.channel + ": " + s.error);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (!SlackClient::ReadOk(join->body)) {
-            s.error = SlackClient::ReadError(join->body) + " " + StatusText(*join);
-            s.Info(*console, "Error when joining slack channel: " + s.channel + ": " + s.error);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
+        if (s.JoinStepFailed(*console, join, "Error when joining slack channel: ")) co_return;
         upload = co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
-        if (!upload) {
-            s.error = "No response from request";
-            s.Info(*console, "No response from request when joining channel: " + s.channel);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (upload->IsHttpError()) {
-            s.error = "not_in_channel " + StatusText(*upload);
-            s.Info(*console, "Error when sending request when joining channel: " + s.channel + ": " + s.error);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (!SlackClient::ReadOk(upload->body)) {
-            s.error = SlackClient::ReadError(upload->body) + " " + StatusText(*upload);
-            s.Info(*console, "Error when sending request to slack channel: " + s.channel + ": " + s.error);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
+        if (s.JoinStepFailed(*console, upload, "Error when sending request to slack channel: ")) co_return;
     }
 
-    // 10.
+    // Every piece is in.
     s.Succeed(*console, s.appChannel, shownDestination);
 }
 
