@@ -5,7 +5,6 @@
 
 namespace engine {
 class Camera;
-class GridLayoutGroup;
 }  // namespace engine
 
 namespace core {
@@ -32,51 +31,6 @@ struct VessorRectTrasformExtensions {
 struct EventSystemExtensions {
     /// Whether a button lies under the pointer, on top or not.
     static bool IsTouchOverUIObject();
-};
-
-/// Keeps the cells of the grid beside it as large as its rectangle allows, and their aspect as it is.
-class AdjustGridLayoutCellSize : public Component {
-public:
-    static void Describe(Type<AdjustGridLayoutCellSize>& type);
-
-    /// From now on, the cells are fitted late in every frame.
-    void UpdateCellSize() { shouldUpdate = true; }
-
-    /// Otherwise only the axis with the fixed count is fitted, and the other may overflow.
-    bool adjustBothAxis = true;
-
-protected:
-    void OnActivated() override { UpdateCellSize(); }
-
-private:
-    void LateUpdate() override;
-
-    Ref<GridLayoutGroup> _grid;
-    bool shouldUpdate = false;
-};
-
-/// Makes the distance at which a drag begins the same on every screen, by setting the event system beside it.
-class AdaptDpiDragThreshold : public Component {
-public:
-    static void Describe(Type<AdaptDpiDragThreshold>& type);
-
-    int referenceDpi = 100;
-    float referencePixelDrag = 8;
-
-protected:
-    void OnCreated() override;
-};
-
-/// Spins its object, as a busy indicator does.
-class UIRotator : public Component {
-public:
-    static void Describe(Type<UIRotator>& type);
-
-    /// Degrees per second.
-    Vec3 rotationSpeed{0, 0, 180};
-
-private:
-    void Update() override;
 };
 
 }  // namespace core

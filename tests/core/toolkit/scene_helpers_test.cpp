@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/json/json_extensions.h"
+#include "core/toolkit/adapt_dpi_drag_threshold.h"
+#include "core/toolkit/adjust_grid_layout_cell_size.h"
 #include "core/toolkit/animator_extensions.h"
 #include "core/toolkit/asset_bundle_extensions.h"
 #include "core/toolkit/device_detector.h"
@@ -9,6 +11,7 @@
 #include "core/toolkit/object_extensions.h"
 #include "core/toolkit/scene_controller.h"
 #include "core/toolkit/ui_extensions.h"
+#include "core/toolkit/ui_rotator.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/input/input.h"
 #include "engine/math/name_hash.h"

@@ -1,4 +1,7 @@
-#include "core/toolkit/screen_effects.h"
+#include "core/toolkit/deform.h"
+#include "core/toolkit/directional_blur.h"
+#include "core/toolkit/dissolve.h"
+#include "core/toolkit/shock_wave.h"
 
 #include <fmt/format.h>
 
