@@ -11,7 +11,7 @@
 #include "game/resources/resource_controller.h"
 #include "game/resources/resource_reward.h"
 #include "game/units/runtime_target_data.h"
-#include "gameplay/flow/game_flow_graph.h"
+#include "gameplay/flow/game_state.h"
 #include "gameplay/pool/objects_pool.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/layer.h"
-#include "gameplay/flow/game_flow_graph.h"
+#include "gameplay/flow/game_state.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match/fake_match_maker.h"
-#include "gameplay/flow/game_flow_graph.h"
+#include "gameplay/flow/game_state.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/types/bindable_event.h"
 #include "gameplay/flow/game_flow_graph.h"
 #include "gameplay/flow/game_flow_ids.h"
+#include "gameplay/flow/game_state.h"
 
 namespace gameplay {
 

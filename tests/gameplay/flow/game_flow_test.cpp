@@ -1,6 +1,7 @@
 #include "gameplay/flow/game_flow.h"
 
 #include "engine/ui/button.h"
+#include "gameplay/flow/game_transition.h"
 #include "tests/gameplay/gameplay_test.h"
 
 namespace gameplay {
