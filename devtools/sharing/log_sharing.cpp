@@ -42,9 +42,26 @@ Clock Split(WallTime now) {
 int TwelveHour(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 const char* Designator(int hour) { return hour < 12 ? "AM" : "PM"; }
 
+constexpr const char* NO_RESPONSE = "No response from request";
+
 std::string StatusText(const HttpResponse& response) {
     return "status code: " + SlackClient::StatusName(response.status) +
            ", reason phrase: " + SlackClient::ReasonPhrase(response);
+}
+
+/// Slack's error and the status of a reply that Slack refused. `glue` stands between the two.
+std::string Refusal(const HttpResponse& reply, const char* glue = " ") {
+    return SlackClient::ReadError(reply.body) + glue + StatusText(reply);
+}
+
+/// Why a reply went wrong, as the result popup says it, or nothing when it did not. With `readOk` false a refusal
+/// counts as taken, for the caller to judge by Slack's error.
+std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, bool readOk = true, const char* glue = " ",
+                                   const char* noReply = NO_RESPONSE) {
+    if (!reply) return noReply;
+    if (reply->IsHttpError()) return StatusText(*reply);
+    if (readOk && !SlackClient::ReadOk(reply->body)) return Refusal(*reply, glue);
+    return std::nullopt;
 }
 
 void SetButtons(const LogSystem& console, bool interactable) {
@@ -81,17 +98,16 @@ struct LogSharing::Share {
     /// Judges a reply of the join that follows "not_in_channel", or of the upload retried after it: both fail alike,
     /// but for what a refusal says. True when the share has ended.
     bool JoinStepFailed(LogSystem& console, const std::optional<HttpResponse>& reply, const std::string& refusal) {
+        const std::optional<std::string> problem = Problem(reply);
+        if (!problem) return false;
+        error = *problem;
         if (!reply) {
-            error = "No response from request";
             Info(console, "No response from request when joining channel: " + channel);
         } else if (reply->IsHttpError()) {
-            error = "not_in_channel " + StatusText(*reply);
+            error = "not_in_channel " + error;
             Info(console, "Error when sending request when joining channel: " + channel + ": " + error);
-        } else if (!SlackClient::ReadOk(reply->body)) {
-            error = SlackClient::ReadError(reply->body) + " " + StatusText(*reply);
-            Info(console, refusal + channel + ": " + error);
         } else {
-            return false;
+            Info(console, refusal + channel + ": " + error);
         }
         Fail(console, appChannel, channel);
         return true;
@@ -287,15 +303,9 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // 1. A named user: find the member's id.
     if (named) {
         const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
-        if (!members) {
-            s.error = "No response from users list";
-            s.Info(*console, "No response from users list");
-            s.Fail(*console, name, name);
-            co_return;
-        }
-        if (members->IsHttpError()) {
-            s.error = StatusText(*members);
-            s.Info(*console, "Error when sending request to slack user: " + name + ": " + s.error);
+        if (const auto problem = Problem(members, false, " ", "No response from users list")) {
+            s.error = *problem;
+            s.Info(*console, members ? "Error when sending request to slack user: " + name + ": " + s.error : s.error);
             s.Fail(*console, name, name);
             co_return;
         }
@@ -335,16 +345,11 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // 4, 5. The header message, with one fall-back to the shared channel.
     std::optional<HttpResponse> header =
         co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
-    if (!header) {
-        s.error = "No response from request";
-        s.Info(*console,
-               "No response from request when sending message to slack channel: " + s.channel + ": " + s.error);
-        s.Fail(*console, s.appChannel, s.channel);
-        co_return;
-    }
-    if (header->IsHttpError()) {
-        s.error = StatusText(*header);
-        s.Info(*console, "Error when sending request to slack channel: " + s.channel + ": " + s.error);
+    if (const auto problem = Problem(header, false)) {
+        s.error = *problem;
+        s.Info(*console, header ? "Error when sending request to slack channel: " + s.channel + ": " + s.error
+                                : "No response from request when sending message to slack channel: " + s.channel +
+                                      ": " + s.error);
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
     }
@@ -357,34 +362,27 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             "Error when sending message to slack channel: " + s.previousChannel + ": channel_not_found.\n";
         header =
             co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
-        if (!header) {
-            s.error = "No response from request";
-            s.Info(*console, "No response from request when sending message to slack channel: #share-logs: " +
-                                 std::string("No response from request"));
+        if (const auto problem = Problem(header)) {
+            s.error = *problem;
+            if (!header) {
+                s.Info(*console,
+                       "No response from request when sending message to slack channel: #share-logs: " + s.error);
+            } else if (header->IsHttpError()) {
+                s.Info(*console, lost + "Failed to backup on #share-logs channel: " + s.error);
+                s.error += " channel_not_found";
+            } else {
+                Log::Warning(
+                    s.Scrubbed(console->debugLogID + lost + "Failed to backup on #share-logs channel: " + s.error));
+            }
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
-        if (header->IsHttpError()) {
-            s.error = StatusText(*header);
-            s.Info(*console, lost + "Failed to backup on #share-logs channel: " + s.error);
-            s.error += " channel_not_found";
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (SlackClient::ReadOk(header->body)) {
-            s.thread_ts = SlackClient::ReadTs(header->body);
-            s.error.clear();
-            Log::Warning(console->debugLogID + lost +
-                         "Successfully sent on the Slack backup channel! Check on #share-logs");
-        } else {
-            s.error = SlackClient::ReadError(header->body) + " " + StatusText(*header);
-            Log::Warning(
-                s.Scrubbed(console->debugLogID + lost + "Failed to backup on #share-logs channel: " + s.error));
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
+        s.thread_ts = SlackClient::ReadTs(header->body);
+        s.error.clear();
+        Log::Warning(console->debugLogID + lost +
+                     "Successfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        s.error = SlackClient::ReadError(header->body) + " " + StatusText(*header);
+        s.error = Refusal(*header);
         s.Info(*console, "Error when sending request to slack channel: " + s.channel + ": " + s.error);
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
@@ -395,17 +393,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     if (single) {
         const std::optional<HttpResponse> record = co_await SlackClient::SendCurlSlackRequest(
             s.as_user, s.Scrubbed(singleLogInfo), s.channel, s.token, s.thread_ts);
-        if (!record) {
-            s.error = "No response from request when sending log detail";
-            s.Info(*console, "No response from request when sending message to slack channel: " + shownDestination +
-                                 " to share a log detail. Error: " + s.error);
-            s.Fail(*console, s.appChannel, shownDestination);
-            co_return;
-        }
-        if (record->IsHttpError() || !SlackClient::ReadOk(record->body)) {
-            s.error = record->IsHttpError() ? StatusText(*record)
-                                            : SlackClient::ReadError(record->body) + " " + StatusText(*record);
-            s.Info(*console, "Error when sending request to slack channel: " + shownDestination + ": " + s.error);
+        if (const auto problem = Problem(record, true, " ", "No response from request when sending log detail")) {
+            s.error = *problem;
+            s.Info(*console,
+                   record ? "Error when sending request to slack channel: " + shownDestination + ": " + s.error
+                          : "No response from request when sending message to slack channel: " + shownDestination +
+                                " to share a log detail. Error: " + s.error);
             s.Fail(*console, s.appChannel, shownDestination);
             co_return;
         }
@@ -415,21 +408,11 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     std::string destinationId = s.channel;
     if (!named) {
         const std::optional<HttpResponse> channels = co_await SlackClient::GetSlackChannels(s.token);
-        if (!channels) {
-            s.error = "No response from request";
-            s.Info(*console, "No response from request when getting channel id: " + s.channel);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (channels->IsHttpError()) {
-            s.error = StatusText(*channels);
-            s.Info(*console, "Error when when getting channel id: " + s.channel + ": " + s.error);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (!SlackClient::ReadOk(channels->body)) {
-            s.error = SlackClient::ReadError(channels->body) + StatusText(*channels);
-            s.Info(*console, "Error when when getting channel id: " + s.channel + ": " + s.error);
+        // Here Slack's error runs into the status without a blank.
+        if (const auto problem = Problem(channels, true, "")) {
+            s.error = *problem;
+            s.Info(*console, channels ? "Error when when getting channel id: " + s.channel + ": " + s.error
+                                      : "No response from request when getting channel id: " + s.channel);
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
@@ -446,22 +429,17 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string content = s.Scrubbed(allLogsInfo);
     std::optional<HttpResponse> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
-    if (!upload) {
-        s.error = "No response from request";
-        s.Info(*console, "No response from request");
-        s.Fail(*console, s.appChannel, named ? destinationId : s.channel);
-        co_return;
-    }
-    if (upload->IsHttpError()) {
-        s.error = StatusText(*upload);
-        s.Info(*console, "Error when sending file to slack channel: " + shownDestination + ": " + s.error);
-        s.Fail(*console, s.appChannel, shownDestination);
+    if (const auto problem = Problem(upload, false)) {
+        s.error = *problem;
+        s.Info(*console,
+               upload ? "Error when sending file to slack channel: " + shownDestination + ": " + s.error : s.error);
+        // Without a reply, a named user is shown by id.
+        s.Fail(*console, s.appChannel, upload ? shownDestination : s.channel);
         co_return;
     }
     if (!SlackClient::ReadOk(upload->body)) {
-        const std::string slackError = SlackClient::ReadError(upload->body);
-        if (slackError != "not_in_channel" || named) {
-            s.error = slackError + " " + StatusText(*upload);
+        if (SlackClient::ReadError(upload->body) != "not_in_channel" || named) {
+            s.error = Refusal(*upload);
             s.Info(*console, "Error when sending request to slack channel: " + shownDestination + ": " + s.error);
             s.Fail(*console, s.appChannel, shownDestination);
             co_return;
@@ -534,13 +512,8 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     std::optional<HttpResponse> header =
         co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
-    if (!header) {
-        s.error = "No response from request";
-        s.Fail(*console, s.appChannel, s.channel);
-        co_return;
-    }
-    if (header->IsHttpError()) {
-        s.error = StatusText(*header);
+    if (const auto problem = Problem(header, false)) {
+        s.error = *problem;
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
     }
@@ -551,18 +524,8 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         s.channel = BACKUP_CHANNEL;
         header =
             co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
-        if (!header) {
-            s.error = "No response from request";
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (header->IsHttpError()) {
-            s.error = std::string("channel_not_found") + " " + StatusText(*header);
-            s.Fail(*console, s.appChannel, s.channel);
-            co_return;
-        }
-        if (!SlackClient::ReadOk(header->body)) {
-            s.error = SlackClient::ReadError(header->body) + " " + StatusText(*header);
+        if (const auto problem = Problem(header)) {
+            s.error = header && header->IsHttpError() ? "channel_not_found " + *problem : *problem;
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
@@ -570,7 +533,7 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         Log::Warning(console->debugLogID + "Channel not found: " + s.previousChannel +
                      "\nSuccessfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        s.error = SlackClient::ReadError(header->body) + " " + StatusText(*header);
+        s.error = Refusal(*header);
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
     }
@@ -586,16 +549,8 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::optional<HttpResponse> posted =
             co_await SlackClient::SendCurlSlackRequest(s.as_user, pieces[i], s.channel, s.token, s.thread_ts);
-        std::string problem;
-        if (!posted) {
-            problem = "No response from request";
-        } else if (posted->IsHttpError()) {
-            problem = StatusText(*posted);
-        } else if (!SlackClient::ReadOk(posted->body)) {
-            problem = SlackClient::ReadError(posted->body) + " " + StatusText(*posted);
-        }
-        if (!problem.empty()) {
-            s.error = "piece " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": " + problem;
+        if (const auto problem = Problem(posted)) {
+            s.error = "piece " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": " + *problem;
             s.Fail(*console, shownApp, shownDestination);
             co_return;
         }
