@@ -1,6 +1,6 @@
 #include "backend/requests/register_types.h"
 
-#include "backend/requests/sdk.h"
+#include "backend/requests/environment_checker.h"
 #include "engine/types/type_registry.h"
 
 namespace backend {

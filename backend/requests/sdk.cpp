@@ -5,8 +5,6 @@
 #include "core/services/application_controller.h"
 #include "core/services/workspace_settings.h"
 #include "core/toolkit/vessor_log.h"
-#include "engine/math/name_hash.h"
-#include "engine/scene/scene_object.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -15,7 +13,6 @@ namespace {
 struct SdkState {
     std::optional<Promise<LoginResponsePtr>> initPromise;
     bool hasFailed = false;
-    Ref<EnvironmentCheckerBehaviour> panel;
 };
 
 SdkState& State() { return Engine::Slot<SdkState>(); }
@@ -74,29 +71,6 @@ Promise<JSON> SDK::Ping() {
     }
     return WebRequest::PostRequest(WorkspaceSettings::Get()->GetUrl(ENVIRONMENT::PRODUCTION), JSONObject::Create(),
                                    WebRequest::DEFAULT_TIMEOUT);
-}
-
-void EnvironmentCheckerBehaviour::Describe(Type<EnvironmentCheckerBehaviour>& type) {
-    type.Name("Tarvex.Services.EnvironmentCheckerBehaviour")
-        .Base<Component>()
-        .Field("animator", &EnvironmentCheckerBehaviour::animator);
-}
-
-void EnvironmentCheckerBehaviour::OnCreated() { EnvironmentChecker::environmentCheckerBehaviour() = this; }
-
-void EnvironmentCheckerBehaviour::OnClose() {
-    const Ref<EnvironmentCheckerBehaviour> panel = EnvironmentChecker::environmentCheckerBehaviour();
-    if (!panel) return;
-    if (panel->animator) panel->animator->SetTrigger(NameHash("Close"));
-    Destroy(&panel->GetSceneObject(), 1);
-}
-
-Ref<EnvironmentCheckerBehaviour>& EnvironmentChecker::environmentCheckerBehaviour() { return State().panel; }
-
-Routine EnvironmentChecker::DisplayWarning() {
-    co_await WaitForRealSeconds(1);
-    const Ref<EnvironmentCheckerBehaviour> panel = environmentCheckerBehaviour();
-    if (panel && panel->animator) panel->animator->SetTrigger(NameHash("Show"));
 }
 
 }  // namespace backend

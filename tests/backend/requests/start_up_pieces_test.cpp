@@ -1,7 +1,7 @@
 #include "backend/content/media.h"
 #include "backend/loader/data_save.h"
+#include "backend/requests/environment_checker.h"
 #include "backend/requests/form_file.h"
-#include "backend/requests/sdk.h"
 #include "core/storage/data_cache.h"
 #include "engine/math/name_hash.h"
 #include "engine/system/device.h"
