@@ -96,13 +96,7 @@ NumericsSerializationVars& BaseNumericsSerialization::Vars() {
 
 void BaseNumericsSerialization::ApplyReadOnly(bool readOnly) {
     NumericsSerializationVars& block = Vars();
-    if (const Ref<InputField>& input = block.inputField) {
-        input->SetInteractable(!readOnly);
-        if (readOnly) {
-            if (const Ref<Graphic> background = input->TargetGraphic()) background->SetColor(readOnlyBgColor);
-            if (input->TextComponent()) input->TextComponent()->SetColor(readOnlyTextcolor);
-        }
-    }
+    LockInput(block.inputField, readOnly);
     if (const Ref<Slider>& slider = block.slider) {
         slider->SetInteractable(!readOnly);
         if (readOnly && slider->TargetGraphic()) slider->TargetGraphic()->SetColor(readOnlyTextcolor);
@@ -126,8 +120,7 @@ void NumericsSerialization<T>::DisplayValue(const std::any& value) {
         return;
     }
     NumericsSerializationVars& block = Vars();
-    const std::string text = Traits::Text(*number);
-    if (block.inputField && block.inputField->GetText() != text) block.inputField->SetText(text, Raise::NO);
+    ShowText(block.inputField, Traits::Text(*number));
     if (block.useSlider && block.slider) block.slider->SetValue(GetFloatValue(*number, 0), Raise::NO);
 }
 

@@ -5,6 +5,9 @@
 #include "devtools/editor/in_game_editor_cell.h"
 #include "devtools/widgets/decimal.h"
 #include "engine/system/log.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 
 namespace devtools {
 
@@ -49,6 +52,18 @@ Routine TypeSerialization::AutoUpdateRealTime(float seconds) {
 
 void TypeSerialization::WarnCannotCast(const std::any& value, std::string_view typeName) {
     Log::Warning("Unable to cast `" + TextOf(value) + "` to " + std::string(typeName));
+}
+
+void TypeSerialization::ShowText(const Ref<InputField>& input, const std::string& text) {
+    if (input && input->GetText() != text) input->SetText(text, Raise::NO);
+}
+
+void TypeSerialization::LockInput(const Ref<InputField>& input, bool readOnly) const {
+    if (!input) return;
+    input->SetInteractable(!readOnly);
+    if (!readOnly) return;
+    if (input->TargetGraphic()) input->TargetGraphic()->SetColor(readOnlyBgColor);
+    if (input->TextComponent()) input->TextComponent()->SetColor(readOnlyTextcolor);
 }
 
 namespace {

@@ -8,6 +8,10 @@
 #include "engine/math/color.h"
 #include "engine/ui/rect_transform.h"
 
+namespace engine {
+class InputField;
+}
+
 namespace devtools {
 
 class InGameEditorCell;
@@ -38,6 +42,10 @@ protected:
     void OnActivated() override;
     /// "Unable to cast `value` to <type>" at warning level.
     static void WarnCannotCast(const std::any& value, std::string_view typeName);
+    /// Shows `text` without raising the input's change, so that showing a value never writes it back.
+    static void ShowText(const Ref<InputField>& input, const std::string& text);
+    /// Makes the input editable, or locked and in the read-only colours.
+    void LockInput(const Ref<InputField>& input, bool readOnly) const;
 
 private:
     Routine AutoUpdateFrames(int frames);

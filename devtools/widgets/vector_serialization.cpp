@@ -2,25 +2,10 @@
 
 #include "core/toolkit/text.h"
 #include "devtools/editor/in_game_editor_cell.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
 
 namespace devtools {
 namespace {
-
-void Show(const Ref<InputField>& input, float value) {
-    const std::string text = core::ToText(value);
-    if (input && input->GetText() != text) input->SetText(text, Raise::NO);
-}
-
-void Lock(const Ref<InputField>& input, bool readOnly, const Color& background, const Color& text) {
-    if (!input) return;
-    input->SetInteractable(!readOnly);
-    if (!readOnly) return;
-    if (input->TargetGraphic()) input->TargetGraphic()->SetColor(background);
-    if (input->TextComponent()) input->TextComponent()->SetColor(text);
-}
 
 /// The member's present value with one component replaced; none when the text is no number.
 template <class V>
@@ -52,13 +37,13 @@ void Vector2Serialization::DisplayValue(const std::any& value) {
         WarnCannotCast(value, "Vector2");
         return;
     }
-    Show(inputFieldX, vector->x);
-    Show(inputFieldY, vector->y);
+    ShowText(inputFieldX, core::ToText(vector->x));
+    ShowText(inputFieldY, core::ToText(vector->y));
 }
 
 void Vector2Serialization::SetReadOnly(bool readOnly) {
-    Lock(inputFieldX, readOnly, readOnlyBgColor, readOnlyTextcolor);
-    Lock(inputFieldY, readOnly, readOnlyBgColor, readOnlyTextcolor);
+    LockInput(inputFieldX, readOnly);
+    LockInput(inputFieldY, readOnly);
 }
 
 void Vector2Serialization::Edit(int component, const std::string& text) {
@@ -82,15 +67,15 @@ void Vector3Serialization::DisplayValue(const std::any& value) {
         WarnCannotCast(value, "Vector3");
         return;
     }
-    Show(inputFieldX, vector->x);
-    Show(inputFieldY, vector->y);
-    Show(inputFieldZ, vector->z);
+    ShowText(inputFieldX, core::ToText(vector->x));
+    ShowText(inputFieldY, core::ToText(vector->y));
+    ShowText(inputFieldZ, core::ToText(vector->z));
 }
 
 void Vector3Serialization::SetReadOnly(bool readOnly) {
-    Lock(inputFieldX, readOnly, readOnlyBgColor, readOnlyTextcolor);
-    Lock(inputFieldY, readOnly, readOnlyBgColor, readOnlyTextcolor);
-    Lock(inputFieldZ, readOnly, readOnlyBgColor, readOnlyTextcolor);
+    LockInput(inputFieldX, readOnly);
+    LockInput(inputFieldY, readOnly);
+    LockInput(inputFieldZ, readOnly);
 }
 
 void Vector3Serialization::Edit(int component, const std::string& text) {

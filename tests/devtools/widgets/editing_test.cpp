@@ -3,6 +3,7 @@
 #include "devtools/widgets/enum_serialization.h"
 #include "devtools/widgets/numerics_serialization.h"
 #include "devtools/widgets/string_serialization.h"
+#include "devtools/widgets/unknown_serialization.h"
 #include "devtools/widgets/vector_serialization.h"
 #include "engine/content/content.h"
 #include "engine/ui/dropdown.h"
