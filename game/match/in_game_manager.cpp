@@ -1,5 +1,7 @@
 #include "game/match/in_game_manager.h"
 
+#include <algorithm>
+
 #include "analytics/center/analytics_manager.h"
 #include "analytics/center/game_performance_tracker.h"
 #include "core/toolkit/sequence.h"
@@ -138,7 +140,15 @@ void InGameManager::OnTime(TimeManager::State state, bool changed, float /*remai
 }
 
 void InGameManager::EndTimerEndGame() {
-    const std::vector<ArmyStrength> sums = SumHitPoints(_buildingsRuntimeSet->List());
+    std::vector<ArmyStrength> sums = SumHitPoints(_buildingsRuntimeSet->List());
+    // An army whose tower has fallen is out already: were it the weakest, the time-up would topple nothing that counts
+    // and leave the match without a clock for good.
+    std::erase_if(sums, [&](const ArmyStrength& sum) {
+        return std::ranges::any_of(_towersSet, [&](const Ref<BuildingController>& tower) {
+            return tower->GetArmyData() == sum.army &&
+                   (_destroyedOpponents.contains(tower) || (tower->GetHealth() && !tower->GetHealth()->IsAlive()));
+        });
+    });
     if (_ended || sums.empty()) return;
 
     const auto [weakest, strongest] = std::ranges::minmax(sums, {}, &ArmyStrength::hitPoints);

@@ -138,6 +138,21 @@ TEST_F(MatchResultTest, OfTwoWeakestArmiesTheFirstFallsAndPlayGoesOn) {
     EXPECT_TRUE(state->IsPlaying());
 }
 
+TEST_F(MatchResultTest, TheTimeUpWeighsOnlyTheArmiesStillStanding) {
+    // The fallen rival keeps nothing standing and would be the weakest by far.
+    Fell(RIVAL);
+    Fell(2);
+    Tower(3)->DebugDoHit();
+    cheats->FinishTimer();
+    ExpectResult(WON, PLAYER, xp->winXp);
+}
+
+TEST_F(MatchResultTest, TheStandingArmiesDrawWhenEqualThoughOneHasFallen) {
+    Fell(RIVAL);
+    cheats->FinishTimer();
+    ExpectResult(DRAW, PLAYER, xp->drawXp);
+}
+
 TEST_F(MatchResultTest, ThePlayerLosesWhenWeakestAndExperienceNeverWraps) {
     Profile().xp = std::numeric_limits<int>::max() - 1;
     cheats->HitMyTower();
