@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ArmyRuntimeSet;
+
 /// An arrow or a cannonball: it flies an arc to a point on the ground, and hurts the opponents around where it lands.
 class Projectile : public PoolableObject {
 public:

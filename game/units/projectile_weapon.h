@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/units/weapons.h"
+#include "game/units/base_weapon.h"
 
 namespace game {
 

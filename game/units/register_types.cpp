@@ -2,7 +2,9 @@
 
 #include "engine/types/type_registry.h"
 #include "game/common/obstacle_controller.h"
+#include "game/units/circular_melee_weapon.h"
 #include "game/units/health_controller.h"
+#include "game/units/melee_weapon.h"
 #include "game/units/projectile.h"
 #include "game/units/runtime_target_data.h"
 #include "game/units/target_ui.h"

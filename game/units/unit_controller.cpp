@@ -12,7 +12,7 @@
 #include "game/match/in_game_state.h"
 #include "game/units/runtime_target_data.h"
 #include "game/units/unit_states.h"
-#include "game/units/weapons.h"
+#include "game/units/base_weapon.h"
 
 namespace game {
 namespace {

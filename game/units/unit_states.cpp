@@ -4,7 +4,7 @@
 #include "game/army/army_controller.h"
 #include "game/buildings/building_controller.h"
 #include "game/units/unit_animator.h"
-#include "game/units/weapons.h"
+#include "game/units/base_weapon.h"
 
 namespace game {
 namespace {
