@@ -1,15 +1,15 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
+#include "game/buildings/building_controller_runtime_set.h"
+#include "game/buildings/building_data.h"
 #include "game/common/a_range_item_checker.h"
 #include "game/common/resources_consumer.h"
 #include "game/hero/character_entity.h"
 #include "gameplay/effects/effect.h"
 #include "gameplay/entities/health.h"
-#include "gameplay/sets/runtime_set.h"
 
 namespace analytics {
 class AnalyticsManager;
@@ -18,33 +18,7 @@ class AnalyticsManager;
 namespace game {
 
 class ArmyController;
-class BuildingController;
 class ArmyData;
-class ResourceRewardData;
-
-/// One kind of building.
-struct BuildingData : DataAsset {
-    struct RecipeItem {
-        static void Describe(Type<RecipeItem>& type);
-
-        Ref<ResourceRewardData> resourceRewardData;
-        int amount = 0;
-    };
-
-    static void Describe(Type<BuildingData>& type);
-
-    /// What must be poured in, in the order shown.
-    std::vector<RecipeItem> recipe;
-    /// From its centre: how near a builder must be, and how near an attacker.
-    float buildingRange = 2;
-    float attackRange = 3;
-    /// For the news line and analytics.
-    std::string buildingName;
-    /// The title of its recipe panel.
-    std::string buildingDescription;
-    /// Seconds from its death to the announcement.
-    float destroyDelay = 2;
-};
 
 /// (kind, poured, needed)
 struct BuildingBuildUpdatedEvent : SharedGameEvent<EntityBehavior, Ref<ResourceRewardData>, int, int> {
@@ -76,19 +50,6 @@ struct BuildingAttackedEvent : GameEvent<Ref<BuildingController>, Ref<EntityBeha
     static void Describe(Type<BuildingAttackedEvent>& type) {
         DescribeChannel(type, "Building.Event.BuildingAttackedEvent");
     }
-};
-
-/// Every building of the match, built or not. Its queries give only those that stand.
-class BuildingControllerRuntimeSet : public GenericRuntimeSet<Ref<BuildingController>> {
-public:
-    static void Describe(Type<BuildingControllerRuntimeSet>& type);
-
-    Ref<BuildingController> GetOpponentClosestBuildingInsideRadius(const Ref<ArmyController>& army, float sqrRange,
-                                                                   const Vec3& position) const;
-    /// Fills the front of `buildings` with those that can be hit from `position`, as many as fit, and says how many.
-    int GetOpponentBuildingsInsideRadius(const Ref<ArmyController>& army, const Vec3& position,
-                                         std::span<Ref<BuildingController>> buildings) const;
-    std::vector<Ref<BuildingController>> GetBuildingControllers(const Ref<ArmyData>& army) const;
 };
 
 /// A tower, a barracks or a market: raised by pouring its recipe in, and a site again once it has been knocked down.

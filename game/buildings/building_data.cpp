@@ -1,0 +1,23 @@
+#include "game/buildings/building_data.h"
+
+#include "game/resources/resource_reward_data.h"
+
+namespace game {
+
+void BuildingData::RecipeItem::Describe(Type<RecipeItem>& type) {
+    type.Name("Building.Data.BuildingData+RecipeItem")
+        .Field("resourceRewardData", &RecipeItem::resourceRewardData)
+        .Field("amount", &RecipeItem::amount);
+}
+
+void BuildingData::Describe(Type<BuildingData>& type) {
+    type.Name("Building.Data.BuildingData")
+        .Field("recipe", &BuildingData::recipe)
+        .Field("buildingRange", &BuildingData::buildingRange)
+        .Field("attackRange", &BuildingData::attackRange)
+        .Field("buildingName", &BuildingData::buildingName)
+        .Field("buildingDescription", &BuildingData::buildingDescription)
+        .Field("destroyDelay", &BuildingData::destroyDelay);
+}
+
+}  // namespace game
