@@ -22,13 +22,6 @@ constexpr float TUMBLE_SHARE = 0.8f;
 
 }  // namespace
 
-void Describe(EnumType<UnitBuilderState>& type) {
-    type.Name("UnitBuilder.Behaviour.UnitBuilderController+STATE")
-        .Value("OUT_OF_RANGE", UnitBuilderState::OUT_OF_RANGE)
-        .Value("IN_RANGE", UnitBuilderState::IN_RANGE)
-        .Value("CAN_BUY", UnitBuilderState::CAN_BUY);
-}
-
 void BarracksData::Describe(Type<BarracksData>& type) {
     type.Name("Building.Data.BarracksData")
         .Field("units", &BarracksData::units)

@@ -5,6 +5,7 @@
 
 #include "engine/render/virtual_camera.h"
 #include "game/buildings/building_controller.h"
+#include "game/buildings/unit_builder_events.h"
 #include "game/units/unit_data.h"
 #include "gameplay/effects/curved_move_tween.h"
 
@@ -13,35 +14,9 @@ namespace game {
 class ArmyRuntimeSet;
 class BarracksController;
 class InventoryData;
-class UnitBuilderController;
 struct CameraSwitchEvent;
 class InGameSpawnerRoot;
 struct UndoSwitchCameraEvent;
-
-enum class UnitBuilderState {
-    OUT_OF_RANGE,
-    IN_RANGE,
-    CAN_BUY  ///< it has been in range for a moment, and stands still
-};
-void Describe(EnumType<UnitBuilderState>& type);
-
-struct UnitBuilderUpdateEvent : GameEvent<Ref<UnitBuilderController>, UnitBuilderState> {
-    static void Describe(Type<UnitBuilderUpdateEvent>& type) {
-        DescribeChannel(type, "UnitBuilder.Event.UnitBuilderUpdateEvent");
-    }
-};
-
-/// (buyer, kind): an order for the barracks that the buyer is at.
-struct UnitBuyEvent : GameEvent<Ref<UnitBuilderController>, Ref<UnitData>> {
-    static void Describe(Type<UnitBuyEvent>& type) { DescribeChannel(type, "UnitBuilder.Event.UnitBuyEvent"); }
-};
-
-/// (buyer)
-struct NotEnoughCoinsEvent : GameEvent<Ref<EntityBehavior>> {
-    static void Describe(Type<NotEnoughCoinsEvent>& type) {
-        DescribeChannel(type, "UnitBuilder.Event.NotEnoughCoinsEvent");
-    }
-};
 
 struct BarracksData : DataAsset {
     static void Describe(Type<BarracksData>& type);
