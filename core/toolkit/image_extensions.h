@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/toolkit/transform_utils.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 
 namespace core {

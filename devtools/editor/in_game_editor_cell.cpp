@@ -13,6 +13,7 @@
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
 namespace devtools {

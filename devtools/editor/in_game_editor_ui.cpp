@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_element.h"
 
 namespace devtools {
 

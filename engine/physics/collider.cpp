@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/physics/physics_world.h"
 
@@ -55,65 +55,5 @@ void Collider::OnActivated() {
 }
 
 void Collider::OnDeactivated() { PhysicsWorld::Get().Remove(*this); }
-
-void BoxCollider::Describe(Type<BoxCollider>& type) {
-    type.Name("BoxCollider").Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
-}
-
-void BoxCollider::SetLocalBounds(const Bounds& box) {
-    center = box.center;
-    size = box.size;
-    OnFieldChanged();
-}
-
-ColliderShape BoxCollider::Shape(const Vec3& scale) const {
-    return {center * scale, ColliderShape::Box{glm::abs(size * scale) * 0.5f}};
-}
-
-void SphereCollider::Describe(Type<SphereCollider>& type) {
-    type.Name("SphereCollider")
-        .Base<Collider>()
-        .Field("center", &SphereCollider::center)
-        .Field("radius", &SphereCollider::radius);
-}
-
-ColliderShape SphereCollider::Shape(const Vec3& scale) const {
-    const Vec3 stretch = glm::abs(scale);
-    return {center * scale, ColliderShape::Capsule{radius * std::max({stretch.x, stretch.y, stretch.z})}};
-}
-
-void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
-    type.Name("CapsuleCollider")
-        .Base<Collider>()
-        .Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
-}
-
-ColliderShape CapsuleCollider::Shape(const Vec3& scale) const {
-    const Vec3 stretch = glm::abs(scale);
-    const float width = radius * std::max(stretch.x, stretch.z);
-    return {center * scale, ColliderShape::Capsule{width, std::max(height * stretch.y * 0.5f - width, 0.0f)}};
-}
-
-void ConvexCollider::Describe(Type<ConvexCollider>& type) {
-    type.Name("ConvexCollider").Base<Collider>().Field("points", &ConvexCollider::points);
-}
-
-void ConvexCollider::SetPoints(std::span<const Vec3> value) {
-    points.assign(value.begin(), value.end());
-    std::ranges::sort(points, {}, [](const Vec3& point) { return std::tuple(point.x, point.y, point.z); });
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    OnFieldChanged();
-}
-
-ColliderShape ConvexCollider::Shape(const Vec3& scale) const {
-    // This becomes the centre of mass. Unlike the middle of the bounds, the mean always lies inside the hull.
-    Vec3 middle;
-    for (const Vec3& point : points) middle += point / static_cast<float>(points.size());
-    ColliderShape::Hull hull{points};
-    for (Vec3& point : hull.points) point = (point - middle) * scale;
-    return {middle * scale, std::move(hull)};
-}
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <variant>
 #include <vector>
 
@@ -59,59 +58,6 @@ private:
     bool isTrigger = false;
 
     int _activations = 0;
-};
-
-class BoxCollider : public Collider {
-public:
-    static void Describe(Type<BoxCollider>& type);
-
-    /// In the transform's space.
-    Bounds LocalBounds() const { return {center, size}; }
-    void SetLocalBounds(const Bounds& box);
-    ColliderShape Shape(const Vec3& scale) const override;
-
-private:
-    Vec3 center;
-    Vec3 size{1};
-};
-
-/// Under an uneven scale it takes the largest.
-class SphereCollider : public Collider {
-public:
-    static void Describe(Type<SphereCollider>& type);
-
-    ColliderShape Shape(const Vec3& scale) const override;
-
-private:
-    Vec3 center;
-    float radius = 0.5f;
-};
-
-/// Upright, along the transform's y.
-class CapsuleCollider : public Collider {
-public:
-    static void Describe(Type<CapsuleCollider>& type);
-
-    ColliderShape Shape(const Vec3& scale) const override;
-
-private:
-    Vec3 center;
-    float radius = 0.5f;
-    /// With both caps.
-    float height = 2;
-};
-
-/// The convex hull of some points, such as the vertices of a mesh.
-class ConvexCollider : public Collider {
-public:
-    static void Describe(Type<ConvexCollider>& type);
-
-    /// In the transform's space. Repeated points are dropped.
-    void SetPoints(std::span<const Vec3> value);
-    ColliderShape Shape(const Vec3& scale) const override;
-
-private:
-    std::vector<Vec3> points;
 };
 
 }  // namespace engine

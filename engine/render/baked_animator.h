@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 

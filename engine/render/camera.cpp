@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.h"
-#include "engine/render/texture.h"
+#include "engine/render/render_texture.h"
 #include "engine/system/screen.h"
 
 namespace engine {

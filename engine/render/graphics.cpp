@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/engine.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {

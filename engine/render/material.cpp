@@ -4,14 +4,6 @@
 
 namespace engine {
 
-void Shader::Describe(Type<Shader>& type) {
-    type.Name("Shader").Field("file", &Shader::file).Field("properties", &Shader::properties);
-}
-
-void Shader::OnLoaded() {
-    if (!file.empty()) _source = Content::ReadFile(file);
-}
-
 void Describe(EnumType<BlendMode>& type) {
     type.Name("BlendMode")
         .Value("OPAQUE", BlendMode::OPAQUE)

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "engine/content/content.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/convex_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Mesh;
 class Sprite;
 
 /// Throws out small meshes, or sprites that face the camera. A range is [least, most], or one number.

@@ -2,8 +2,12 @@
 
 #include "engine/render/baked_animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_slicer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sun.h"

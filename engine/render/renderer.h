@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class Mesh;
 class RenderQueue;
 
 /// Something in the world that cameras draw while it is active and enabled.
@@ -47,44 +46,6 @@ private:
 
     Ref<Material> _ownMaterial;
     std::size_t _listIndex = 0;
-};
-
-/// Draws a mesh.
-class MeshRenderer : public Renderer {
-public:
-    static void Describe(Type<MeshRenderer>& type);
-
-    const Ref<Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(const Ref<Mesh>& value) { mesh = value; }
-    /// In the world, with the bones at rest.
-    Bounds GetBounds() const;
-
-    void Submit(RenderQueue& queue) override;
-
-    /// The radius of the blob shadow on the ground below it; 0 for none.
-    float shadow = 0;
-
-protected:
-    /// True when the mesh is out of view. It submits the shadow, which may not be. `reach` widens the bounds by that
-    /// share of their size, for limbs that move.
-    bool Cull(RenderQueue& queue, float reach) const;
-
-    Ref<Mesh> mesh;
-};
-
-/// Draws a mesh whose bones follow the scene objects of the same paths below it, so that an animator can move them.
-/// It makes those that are missing, and puts all of them in the pose of rest.
-class SkinnedMeshRenderer : public MeshRenderer {
-public:
-    static void Describe(Type<SkinnedMeshRenderer>& type);
-
-    void Submit(RenderQueue& queue) override;
-
-protected:
-    void OnCreated() override;
-
-private:
-    std::vector<Ref<Transform>> _bones;
 };
 
 }  // namespace engine

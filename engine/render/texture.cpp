@@ -78,28 +78,4 @@ PixelRect Texture::ChangedSince(std::uint32_t version) const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void RenderTexture::Describe(Type<RenderTexture>& type) {
-    type.Name("RenderTexture").Base<Texture>().Field("size", &RenderTexture::size);
-}
-
-Ref<RenderTexture> RenderTexture::Create(int width, int height) {
-    Pixmap pixels(width, height);
-    const Ref<RenderTexture> texture = Content::Create<RenderTexture>();
-    texture->SetPixels(std::move(pixels));
-    return texture;
-}
-
-void RenderTexture::OnLoaded() { SetPixels(Pixmap(RoundToInt(size.x), RoundToInt(size.y))); }
-
-const Pixmap& RenderTexture::Pixels() {
-    if (_drawnVersion == Version()) std::exchange(_readBack, nullptr)(_pixels);
-    return _pixels;
-}
-
-void RenderTexture::MarkDrawn(Callback<Pixmap&> readBack) {
-    MarkChanged({0, 0, Width(), Height()});
-    _readBack = std::move(readBack);
-    _drawnVersion = Version();
-}
-
 }  // namespace engine

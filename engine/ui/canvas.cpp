@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/pointer_router.h"
 
@@ -81,24 +82,6 @@ void Canvas::OnActivated() {
 void Canvas::OnDeactivated() {
     GetRectTransform().GetRoles().canvas = nullptr;
     Engine::Slot<CanvasSystem>().Remove(*this);
-}
-
-void CanvasScaler::Describe(Type<CanvasScaler>& type) {
-    type.Name("CanvasScaler").ExecutionOrder(-30000).Field("referenceResolution", &CanvasScaler::referenceResolution);
-}
-
-void CanvasScaler::SetReferenceResolution(const Vec2& resolution) {
-    referenceResolution = resolution;
-    OnCreated();
-}
-
-float CanvasScaler::ScaleFactor() const {
-    const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, 1.0f);
-    return std::min(ratio.x, ratio.y);
-}
-
-void CanvasScaler::OnCreated() {
-    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->Fit();
 }
 
 Vec2 LocalToScreenPoint(const RectTransform& element, const Vec2& local) {

@@ -51,23 +51,6 @@ private:
     Ref<Camera> camera;
 };
 
-/// Scales the screen canvas beside it, so that the reference resolution always fits on the screen. The canvas is
-/// taller than the reference on a narrower screen, and wider on a wider one.
-class CanvasScaler : public UIComponent {
-public:
-    static void Describe(Type<CanvasScaler>& type);
-
-    const Vec2& ReferenceResolution() const { return referenceResolution; }
-    void SetReferenceResolution(const Vec2& resolution);
-    float ScaleFactor() const;
-
-protected:
-    void OnCreated() override;
-
-private:
-    Vec2 referenceResolution{1080, 1920};
-};
-
 /// Where a point of an element's own space is on the screen, also for an element in the world.
 Vec2 LocalToScreenPoint(const RectTransform& element, const Vec2& local);
 /// The reverse. None when the screen point does not look at the element's plane.

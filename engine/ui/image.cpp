@@ -128,10 +128,4 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
     }
 }
 
-void RawImage::Describe(Type<RawImage>& type) {
-    type.Name("RawImage").Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
-}
-
-void RawImage::Paint(Painter& painter, const Rect& rect) const { painter.Fill(rect, {texture, uvRect, GetColor()}); }
-
 }  // namespace engine

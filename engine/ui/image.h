@@ -5,7 +5,6 @@
 namespace engine {
 
 class Sprite;
-class Texture;
 
 /// `SLICED` keeps the sprite's border at its size and stretches the rest; without a border it is the same as `SIMPLE`.
 enum class ImageType { SIMPLE, SLICED, FILLED };
@@ -41,21 +40,6 @@ private:
     float fillAmount = 1;
     float grayscaleAmount = 0;
     bool preserveAspect = false;
-};
-
-/// A tinted texture, or a part of one; without a texture, a plain rectangle.
-class RawImage : public Graphic {
-public:
-    static void Describe(Type<RawImage>& type);
-
-    const Ref<Texture>& GetTexture() const { return texture; }
-    void SetTexture(const Ref<Texture>& value) { texture = value; }
-
-    void Paint(Painter& painter, const Rect& rect) const override;
-
-private:
-    Ref<Texture> texture;
-    Rect uvRect{0, 0, 1, 1};
 };
 
 }  // namespace engine

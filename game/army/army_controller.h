@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/army/army_data.h"
 #include "game/hero/range_data.h"
 #include "gameplay/entities/health.h"

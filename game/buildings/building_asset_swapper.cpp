@@ -1,6 +1,7 @@
 #include "game/buildings/building_asset_swapper.h"
 
 #include "analytics/center/analytics_manager.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/army/army_data.h"
 
 namespace game {

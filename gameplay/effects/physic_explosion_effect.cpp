@@ -1,10 +1,10 @@
 #include "gameplay/effects/physic_explosion_effect.h"
 
 #include "engine/math/random.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/convex_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace gameplay {
 

@@ -1,7 +1,7 @@
 #include "gameplay/input/stick_controller.h"
 
 #include "engine/system/screen.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 
 namespace gameplay {

@@ -1,6 +1,6 @@
 #include "gameplay/input/stick_ui.h"
 
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "gameplay/effects/tween_helper.h"
 
 namespace gameplay {

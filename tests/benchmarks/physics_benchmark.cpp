@@ -7,6 +7,8 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/math/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/system/temporary_folder.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/gl/handle.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {

@@ -17,7 +17,7 @@
 #include "engine/math/name_hash.h"
 #include "engine/system/screen.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/layout.h"
+#include "engine/ui/grid_layout_group.h"
 #include "tests/core/core_test.h"
 
 namespace core {

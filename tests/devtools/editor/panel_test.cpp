@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
 #include "tests/devtools/devtools_test.h"
 

@@ -1,6 +1,7 @@
 #include "devtools/widgets/decimal.h"
 #include "devtools/widgets/numerics_serialization.h"
 #include "engine/content/content.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "tests/devtools/devtools_test.h"

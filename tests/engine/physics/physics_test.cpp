@@ -3,10 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/math/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/convex_collider.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"

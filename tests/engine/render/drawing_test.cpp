@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/offscreen_display.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/system/screen.h"
 #include "tests/support/engine_test.h"

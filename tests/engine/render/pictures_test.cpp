@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "tests/support/engine_test.h"
 

@@ -4,6 +4,7 @@
 #include "engine/system/clipboard.h"
 #include "engine/system/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/input_field.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/virtual_display.h"

@@ -1,4 +1,8 @@
 #include "engine/ui/layout.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/linear_layout_group.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"

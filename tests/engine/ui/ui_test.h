@@ -2,6 +2,7 @@
 
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_finger.h"
 #include "tests/support/engine_test.h"
 

@@ -1,4 +1,6 @@
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/common/a_range_item_checker.h"
 #include "game/common/assets_swapper.h"
 #include "game/common/collider_forwarder.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/physics/box_collider.h"
 #include "game/buildings/building_controller.h"
 #include "game/economy/inventory_data.h"
 #include "game/match/in_game_state.h"

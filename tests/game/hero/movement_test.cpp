@@ -1,3 +1,4 @@
+#include "engine/physics/capsule_collider.h"
 #include "engine/render/virtual_camera.h"
 #include "game/cameras/camera_manager.h"
 #include "game/hero/character_entity.h"

@@ -1,4 +1,5 @@
-#include "engine/render/renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/match/in_game_spawner_root.h"
 #include "game/resources/resource_controller.h"
 #include "game/resources/resource_respawner.h"

@@ -1,3 +1,4 @@
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "game/samples/enemy_controller.h"
 #include "game/samples/sample_level_manager.h"

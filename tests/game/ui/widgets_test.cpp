@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_finger.h"
 #include "game/ui/amount_tweener.h"
 #include "game/ui/big_number_displayer.h"

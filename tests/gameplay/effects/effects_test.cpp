@@ -1,4 +1,5 @@
-#include "engine/physics/collider.h"
+#include "engine/physics/convex_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "gameplay/effects/animator_optimizer.h"

@@ -1,5 +1,6 @@
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "gameplay/input/keyboard_controller.h"
 #include "gameplay/input/stick_controller.h"
 #include "tests/gameplay/gameplay_test.h"
