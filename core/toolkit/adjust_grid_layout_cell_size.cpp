@@ -1,5 +1,6 @@
 #include "core/toolkit/adjust_grid_layout_cell_size.h"
 
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 

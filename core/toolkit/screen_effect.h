@@ -3,6 +3,7 @@
 #include "core/layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace core {
