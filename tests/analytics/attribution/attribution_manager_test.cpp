@@ -1,10 +1,7 @@
 #include "analytics/attribution/attribution_manager.h"
 
-#include "analytics/attribution/register_types.h"
-#include "analytics/center/register_types.h"
 #include "core/storage/data_cache.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/recording_provider.h"
+#include "tests/analytics/attribution/attribution_test.h"
 
 namespace analytics {
 namespace {
@@ -12,15 +9,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class AttributionManagerTest : public EngineTest {
+class AttributionManagerTest : public AttributionTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override {
-        RegisterCoreTypes(types);
-        RegisterCenterTypes(types);
-        RegisterAttributionTypes(types);
-        RecordingProvider<>::Register(types);
-    }
-
     static void Keep(int value) {
         DataCache::CacheValue("CONVERSION_VALUE_LAST_VALUE", value, -1, TIME_UNIT::Milliseconds, false,
                               ENVIRONMENT::PRODUCTION);

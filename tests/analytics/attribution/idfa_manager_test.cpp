@@ -1,11 +1,8 @@
 #include "analytics/attribution/idfa_manager.h"
 
-#include "analytics/attribution/register_types.h"
-#include "analytics/center/register_types.h"
 #include "core/storage/data_cache.h"
 #include "platform/android.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/recording_provider.h"
+#include "tests/analytics/attribution/attribution_test.h"
 
 namespace analytics {
 namespace {
@@ -30,13 +27,10 @@ struct DeviceWithId : platform::DesktopAndroidBridge {
     int asked = 0;
 };
 
-class IdfaManagerTest : public EngineTest {
+class IdfaManagerTest : public AttributionTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
-        RegisterCoreTypes(types);
-        RegisterCenterTypes(types);
-        RegisterAttributionTypes(types);
-        RecordingProvider<>::Register(types);
+        AttributionTest::RegisterTypes(types);
         platform::AndroidBridge::Install(device);
     }
 
