@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analytics/center/analytics_provider_config.h"
 #include "analytics/center/event_parameters_keys.h"
 #include "core/services/services_manager.h"
 #include "core/services/shared_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/center/analytics_config.h"
+#include "analytics/center/analytics_config_template.h"
 
 namespace analytics {
 

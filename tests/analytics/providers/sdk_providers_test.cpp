@@ -1,3 +1,4 @@
+#include "analytics/center/analytics_provider_config.h"
 #include "analytics/center/register_types.h"
 #include "analytics/client/register_types.h"
 #include "analytics/client/tarvalytics_client.h"

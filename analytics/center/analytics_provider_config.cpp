@@ -1,4 +1,4 @@
-#include "analytics/center/analytics_config.h"
+#include "analytics/center/analytics_provider_config.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,6 @@
 
 #include "engine/content/content.h"
 #include "engine/engine.h"
-#include "engine/types/type_registry.h"
 
 namespace analytics {
 namespace {
@@ -16,22 +15,6 @@ struct ConfigState {
 };
 
 }  // namespace
-
-std::vector<const TypeInfo*> LibraryTypesOf(const TypeInfo& base) {
-    std::vector<const TypeInfo*> types;
-    for (const TypeInfo* type : Engine::Current().Types().All()) {
-        if (type->name.starts_with("Tarvex") && !type->IsAbstract() && type->IsA(base)) types.push_back(type);
-    }
-    return types;
-}
-
-void AnalyticsConfigTemplate::Describe(Type<AnalyticsConfigTemplate>& type) {
-    type.Name("Tarvex.Services.ExternalServices.Analytics.AnalyticsConfigTemplate")
-        .Field("name", &AnalyticsConfigTemplate::name)
-        .Field("linkToMenu", &AnalyticsConfigTemplate::linkToMenu)
-        .Field("useForGamePlay", &AnalyticsConfigTemplate::useForGamePlay)
-        .Field("useForUA", &AnalyticsConfigTemplate::useForUA);
-}
 
 void AnalyticsProviderConfig::Describe(Type<AnalyticsProviderConfig>& type) {
     type.Name("Tarvex.Services.ExternalServices.Analytics.AnalyticsProviderConfig")
