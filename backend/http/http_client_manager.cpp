@@ -72,7 +72,7 @@ Task<> HttpClientManager::FlushRequestsQueue() {
 }
 
 Task<> HttpClientManager::Drain() {
-    while (std::optional<QueueModel> model = TakeNext()) {
+    while (std::optional<QueueModel> model = Instance().TakeNext()) {
         model->completion.Resolve(co_await Send(std::move(model->RequestMessage)));
     }
 }

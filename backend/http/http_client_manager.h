@@ -47,7 +47,8 @@ private:
         Promise<Response> completion;
     };
 
-    Task<> Drain();
+    /// Works on the one queue, which lives as long as the engine.
+    static Task<> Drain();
     /// Clears the busy flag when there is none, under the same lock, so that no post is left behind.
     std::optional<QueueModel> TakeNext();
 
