@@ -43,8 +43,6 @@ public:
     std::strong_ordering operator<=>(const Decimal& other) const;
     bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
 
-    unsigned __int128 Mantissa() const { return _mantissa; }
-    int Scale() const { return _scale; }
     bool IsNegative() const { return _negative && _mantissa != 0; }
 
 private:
