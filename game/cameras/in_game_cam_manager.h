@@ -2,7 +2,7 @@
 
 #include "game/cameras/camera_manager.h"
 #include "game/match/in_game_state.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "game/layer.h"
 #include "gameplay/effects/effect.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace game {
 

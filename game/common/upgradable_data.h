@@ -7,7 +7,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace game {
 

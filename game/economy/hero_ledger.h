@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/hero/entity_runtime_data.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 #include "gameplay/sets/runtime_set.h"
 #include "gameplay/spatial/quad_tree_system.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace engine {
 class VirtualCamera;

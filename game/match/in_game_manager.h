@@ -6,7 +6,7 @@
 #include "game/economy/random_name_generator.h"
 #include "game/match/in_game_state.h"
 #include "game/match/time_manager.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace analytics {
 class AnalyticsManager;

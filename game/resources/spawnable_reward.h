@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/layer.h"
 #include "gameplay/effects/effect.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 #include "gameplay/pool/poolable_object.h"
 
 namespace gameplay {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace game {
 

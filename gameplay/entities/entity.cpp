@@ -1,5 +1,7 @@
 #include "gameplay/entities/entity.h"
 
+#include "gameplay/entities/entity_behavior.h"
+
 namespace gameplay {
 
 void Entity::TypeToBehavior::Describe(Type<TypeToBehavior>& type) {
@@ -41,18 +43,6 @@ void Entity::OnLoaded() {
 
 void Entity::OnStarted() {
     if (_entityInitEvent) _entityInitEvent->Trigger(*this);
-}
-
-void EntityBehavior::Describe(Type<EntityBehavior>& type) {
-    type.Name("TarvexHealth.Entity.EntityBehavior").Ancestor("_entity", &EntityBehavior::_entity);
-}
-
-bool EntityBehavior::Equals(const Object* other) const {
-    return other && typeid(*other) == typeid(*this) && Equals(static_cast<const EntityBehavior&>(*other));
-}
-
-void EntityBehavior::OnCreated() {
-    if (!_entity) throw ArgumentError("EntityBehavior " + Name() + " => parent entity not found");
 }
 
 }  // namespace gameplay

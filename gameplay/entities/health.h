@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 
 namespace gameplay {
 
