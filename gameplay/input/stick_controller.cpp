@@ -3,6 +3,7 @@
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "gameplay/input/stick_ui.h"
 
 namespace gameplay {
 
@@ -74,21 +75,6 @@ bool StickController::IsOverUI(int index) const { return _uiBlocksInputs && Even
 float StickController::ScaledBorderDeadZone() const {
     // Worked out each time, since a window can be resized.
     return _scaler ? _bordersDeadZone * Screen::Size().x / _scaler->ReferenceResolution().x : 0;
-}
-
-void StickInputController::Describe(Type<StickInputController>& type) {
-    type.Name("SticksControl.Controller.StickInputController")
-        .ExecutionOrder(-1000)
-        .Inject("_stickController", &StickInputController::_stickController);
-}
-
-void StickInputController::OnCreated() {
-    Require(_stickController, "_stickController");
-    _stickController->Init();
-}
-
-void StickInputController::OnDestroyed() {
-    if (_stickController) _stickController->Destroy();
 }
 
 }  // namespace gameplay

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "engine/scene/component.h"
 #include "gameplay/input/stick_events.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace gameplay {
+
+struct StickUIInitialized;
 
 /// A floating stick: it appears where a finger lands, and turns that finger's drag into the stick channels' events.
 class StickController : public DataAsset {
@@ -47,19 +52,6 @@ private:
     Vec2 _startPos;
     int _inputIndex = NO_FINGER_INDEX;
     Ref<CanvasScaler> _scaler;
-};
-
-/// Connects a stick to the fingers for as long as it exists.
-class StickInputController : public Component {
-public:
-    static void Describe(Type<StickInputController>& type);
-
-protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
-
-private:
-    Ref<StickController> _stickController;
 };
 
 }  // namespace gameplay

@@ -2,10 +2,6 @@
 
 #include "gameplay/events/game_event.h"
 
-namespace engine {
-class CanvasScaler;
-}
-
 namespace gameplay {
 
 /// The half of the screen whose touches a stick takes.
@@ -35,13 +31,6 @@ struct StickMoveEvent : GameEvent<StickSide, Vec3, Vec3, bool> {
 /// (side, whether it was a drag)
 struct StickUpEvent : GameEvent<StickSide, bool> {
     static void Describe(Type<StickUpEvent>& type) { DescribeChannel(type, "SticksControl.GameEvents.StickUpEvent"); }
-};
-
-/// A stick's drawing has appeared on the canvas of that scaler.
-struct StickUIInitialized : GameEvent<Ref<CanvasScaler>> {
-    static void Describe(Type<StickUIInitialized>& type) {
-        DescribeChannel(type, "SticksControl.GameEvents.StickUIInitialized");
-    }
 };
 
 }  // namespace gameplay

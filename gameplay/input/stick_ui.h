@@ -4,7 +4,18 @@
 #include "engine/ui/canvas_group.h"
 #include "gameplay/input/stick_events.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace gameplay {
+
+/// A stick's drawing has appeared on the canvas of that scaler.
+struct StickUIInitialized : GameEvent<Ref<CanvasScaler>> {
+    static void Describe(Type<StickUIInitialized>& type) {
+        DescribeChannel(type, "SticksControl.GameEvents.StickUIInitialized");
+    }
+};
 
 /// Draws a stick: faint where it rests, and under the finger while it is held.
 class StickUI : public UIComponent {

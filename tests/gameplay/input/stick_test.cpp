@@ -2,7 +2,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "gameplay/input/keyboard_controller.h"
+#include "gameplay/input/keyboard_input_controller.h"
 #include "gameplay/input/stick_controller.h"
+#include "gameplay/input/stick_input_controller.h"
 #include "tests/gameplay/gameplay_test.h"
 
 namespace gameplay {
