@@ -1,21 +1,9 @@
-#include "gameplay/flow/flow_buttons.h"
+#include "gameplay/flow/set_game_flow_parameter.h"
 
 #include "engine/system/log.h"
 #include "gameplay/flow/game_flow.h"
 
 namespace gameplay {
-
-void FlowButton::OnActivated() {
-    if (_button) _button->onClick.AddListener({this, &FlowButton::OnClick});
-}
-
-void FlowButton::OnDeactivated() {
-    if (_button) _button->onClick.RemoveListener({this, &FlowButton::OnClick});
-}
-
-void FlowButton::OnClick() const {
-    if (const Ref<GameFlow> flow = GameFlow::Instance()) Apply(*flow);
-}
 
 void SetGameFlowParameter::Describe(Type<SetGameFlowParameter>& described) {
     described.Name("Tarvex.GameFlowNS.UI.SetGameFlowParameter")
@@ -35,11 +23,5 @@ void SetGameFlowParameter::Apply(GameFlow& flow) const {
     }
     Log::Warning("[SetGameFlowParameter] GameFlowParameterType " + EnumName(type) + " is not supported!");
 }
-
-void SetGameStateButton::Describe(Type<SetGameStateButton>& type) {
-    type.Name("Tarvex.GameFlowNS.UI.SetGameStateButton").Field("gameStateId", &SetGameStateButton::gameStateId);
-}
-
-void SetGameStateButton::Apply(GameFlow& flow) const { flow.SetState(gameStateId); }
 
 }  // namespace gameplay
