@@ -20,10 +20,6 @@ void IsTarvexerDataAsset::Describe(Type<IsTarvexerDataAsset>& type) {
         .Field("EnforceAndroid", &IsTarvexerDataAsset::EnforceAndroid);
 }
 
-void IsTarvexerToggler::Describe(Type<IsTarvexerToggler>& type) {
-    type.Name("Tarvex.Services.ExternalServices.TarvexerChecker.IsTarvexerToggler");
-}
-
 bool TarvexerChecker::IsTarvexer(std::string_view) { return Engine::Slot<TesterState>().isTester; }
 void TarvexerChecker::SetAnswer(bool isTester) { Engine::Slot<TesterState>().isTester = isTester; }
 

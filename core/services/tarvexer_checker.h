@@ -4,7 +4,6 @@
 
 #include "core/layer.h"
 #include "engine/content/data_asset.h"
-#include "engine/scene/component.h"
 
 namespace core {
 
@@ -14,15 +13,6 @@ public:
 
     /// Reports a debug install and shows a warning. It makes nobody a tester.
     bool EnforceAndroid = false;
-};
-
-/// Hides its scene object as soon as it is created.
-class IsTarvexerToggler : public Component {
-public:
-    static void Describe(Type<IsTarvexerToggler>& type);
-
-protected:
-    void OnCreated() override { GetSceneObject().SetActive(false); }
 };
 
 /// The tester switch, which gates the developer tools and the log upload.

@@ -73,15 +73,4 @@ Ref<RectTransform> ComponentExtensions::GetRectTransform(const Component& compon
     return RectTransform::From(component.GetTransform());
 }
 
-void Disabler::Describe(Type<Disabler>& type) {
-    type.Name("Tarvex.Tools.Ludex.Disabler")
-        .Field("showOnIOS", &Disabler::showOnIOS)
-        .Field("showOnAndroid", &Disabler::showOnAndroid)
-        .Field("showOnWebGL", &Disabler::showOnWebGL);
-}
-
-void Disabler::OnCreated() {
-    if (!showOnAndroid) Destroy(GetSceneObject());
-}
-
 }  // namespace core

@@ -51,17 +51,4 @@ struct ComponentExtensions {
 /// Marks an integer field that holds a layer, for tools.
 struct LayerAttribute {};
 
-/// Destroys its scene object on the platforms it is not meant for. The desktop stands in for Android.
-class Disabler : public Component {
-public:
-    static void Describe(Type<Disabler>& type);
-
-    bool showOnIOS = false;
-    bool showOnAndroid = false;
-    bool showOnWebGL = false;
-
-protected:
-    void OnCreated() override;
-};
-
 }  // namespace core

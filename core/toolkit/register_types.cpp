@@ -4,6 +4,7 @@
 #include "core/toolkit/adjust_grid_layout_cell_size.h"
 #include "core/toolkit/deform.h"
 #include "core/toolkit/directional_blur.h"
+#include "core/toolkit/disabler.h"
 #include "core/toolkit/dissolve.h"
 #include "core/toolkit/main_thread_executor.h"
 #include "core/toolkit/object_extensions.h"
