@@ -4,6 +4,7 @@
 #include "core/services/dependency.h"
 #include "core/services/is_tarvexer_toggler.h"
 #include "core/services/services_manager.h"
+#include "core/services/symbols_manager.h"
 #include "core/services/tarvexer_checker.h"
 #include "core/services/workspace_settings.h"
 #include "engine/types/type_registry.h"

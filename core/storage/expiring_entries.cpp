@@ -1,5 +1,6 @@
 #include "core/storage/expiring_entries.h"
 
+#include "core/services/symbols_manager.h"
 #include "core/services/workspace_settings.h"
 #include "core/storage/data_cache.h"
 #include "core/toolkit/vessor_log.h"

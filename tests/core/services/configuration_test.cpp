@@ -1,5 +1,6 @@
 #include "core/services/application_controller.h"
 #include "core/services/shared_data.h"
+#include "core/services/symbols_manager.h"
 #include "core/services/tarvexer_checker.h"
 #include "core/services/workspace_settings.h"
 #include "engine/system/device.h"
