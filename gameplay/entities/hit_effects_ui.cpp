@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/math/random.h"
@@ -9,6 +10,14 @@
 #include "gameplay/effects/tween_helper.h"
 
 namespace gameplay {
+namespace {
+
+/// Of the drift's full speed, so that every number leaves the others' way.
+constexpr float LEAST_DRIFT = 0.4f;
+/// Seconds between the looks ahead at where the numbers will be.
+constexpr float LOOK_STEP = 0.1f;
+
+}  // namespace
 
 void HitEffectUI::Describe(Type<HitEffectUI>& type) {
     type.Name("TarvexHealth.UI.HitEffectUI")
@@ -36,12 +45,26 @@ void HitEffectUI::Init(int damage, const Color& color, float side, const Vec3& o
     FadeTo(*_canvasGroup, 1, TWEEN_TIME);
     // Drawn as a whole direction, as it always was, so that the numbers leave the match's random sequence alone.
     const float drift = std::abs(Normalized(Random().InsideUnitCircle()).x);
-    _initialDirection = Vec3(side * std::max(drift, 0.4f), 0, 0);
+    _initialDirection = Vec3(side * std::max(drift, LEAST_DRIFT), 0, 0);
     GetTransform().SetPosition(GetTransform().Position() + offset);
     _initialPosition = GetTransform().Position();
 }
 
 float HitEffectUI::Age() const { return static_cast<float>(Time::Now() - _startTime); }
+
+std::optional<Vec3> HitEffectUI::PositionAhead(float ahead) const {
+    const float age = Age() + ahead;
+    if (!_initialized || !GetSceneObject().IsActiveSelf() || age >= _tweenTime - TWEEN_TIME) return std::nullopt;
+    Vec3 position = GetTransform().Position();
+    position.x += _initialDirection.x * _distance * ahead / _tweenTime;
+    position.y = _initialPosition.y + _heightCurve.Evaluate(age / _tweenTime);
+    return position;
+}
+
+Vec3 HitEffectUI::PathFrom(const Vec3& start, float side, float ahead) const {
+    return start +
+           Vec3(side * LEAST_DRIFT * _distance * ahead / _tweenTime, _heightCurve.Evaluate(ahead / _tweenTime), 0);
+}
 
 void HitEffectUI::Update() {
     if (!_initialized) return;
@@ -61,9 +84,8 @@ void HitEffectsUI::Describe(Type<HitEffectsUI>& type) {
     type.Name("TarvexHealth.UI.HitEffectsUI")
         .Base<EntityBehavior>()
         .Field("_textColor", &HitEffectsUI::_textColor)
-        .Field("_stackStep", &HitEffectsUI::_stackStep)
-        .Field("_sideStep", &HitEffectsUI::_sideStep)
-        .Field("_stackTime", &HitEffectsUI::_stackTime)
+        .Field("_places", &HitEffectsUI::_places)
+        .Field("_numberSize", &HitEffectsUI::_numberSize)
         .Field("_hitEffects", &HitEffectsUI::_hitEffects)
         .Inject("_hpUpdateEvent", &HitEffectsUI::_hpUpdateEvent);
 }
@@ -77,18 +99,48 @@ void HitEffectsUI::OnCreated() {
 
 void HitEffectsUI::OnHpUpdated(Ref<EntityBehavior>, int delta) {
     if (delta > 0 || _availableEffects.empty()) return;
-    int rising = 0;
-    for (const Ref<HitEffectUI>& shown : _hitEffects)
-        if (std::ranges::find(_availableEffects, shown) == _availableEffects.end() && shown->Age() < _stackTime)
-            ++rising;
     const Ref<HitEffectUI> effect = _availableEffects.front();
     _availableEffects.erase(_availableEffects.begin());
     effect->effectCompletedEvent.AddListener({this, &HitEffectsUI::OnEffectCompleted});
     effect->GetTransform().SetLocalScale(Vec3(1));
     effect->GetTransform().SetLocalRotation({});
     effect->GetTransform().SetLocalPosition({});
-    const float side = std::exchange(_nextSide, -_nextSide);
-    effect->Init(-delta, _textColor, side, {side * _sideStep, _stackStep * static_cast<float>(std::min(rising, 2)), 0});
+    const Vec2 place = FreePlace(effect);
+    effect->Init(-delta, _textColor, place.x < 0 ? -1.0f : 1.0f, {place, 0});
+    _nextSide = place.x < 0 ? 1.0f : -1.0f;
+}
+
+Vec2 HitEffectsUI::FreePlace(const Ref<HitEffectUI>& next) const {
+    if (_places.empty()) return {};
+    const Vec3 origin = next->GetTransform().Position();
+    std::vector<Ref<HitEffectUI>> rising;
+    for (const Ref<HitEffectUI>& shown : _hitEffects)
+        if (std::ranges::find(_availableEffects, shown) == _availableEffects.end() && shown != next)
+            rising.push_back(shown);
+
+    // Two numbers are in each other's way by the product of how far their boxes cross on each axis, summed over the
+    // looks ahead: a number that starts low rises faster than one near its top, and can run into it.
+    Vec2 best{};
+    float leastInTheWay = std::numeric_limits<float>::max();
+    for (const Vec2& each : _places) {
+        const Vec2 place(each.x * _nextSide, each.y);
+        const float side = place.x < 0 ? -1.0f : 1.0f;
+        float inTheWay = 0;
+        for (float ahead = 0; ahead < 0.6f; ahead += LOOK_STEP) {
+            const Vec2 at(next->PathFrom(origin + Vec3(place, 0), side, ahead));
+            for (const Ref<HitEffectUI>& other : rising) {
+                const std::optional<Vec3> there = other->PositionAhead(ahead);
+                if (!there) continue;
+                const Vec2 crossing = glm::max(_numberSize - glm::abs(at - Vec2(*there)), Vec2(0));
+                inTheWay += crossing.x * crossing.y;
+            }
+        }
+        if (inTheWay >= leastInTheWay) continue;
+        leastInTheWay = inTheWay;
+        best = place;
+        if (inTheWay == 0) break;
+    }
+    return best;
 }
 
 void HitEffectsUI::OnEffectCompleted(Ref<HitEffectUI> effect) {

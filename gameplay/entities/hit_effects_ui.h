@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
@@ -20,6 +21,10 @@ public:
     void Init(int damage, const Color& color, float side, const Vec3& offset);
     /// Seconds since it was last shown; of no meaning while it waits.
     float Age() const;
+    /// Where it will stand in the world `ahead` seconds from now, if it can still be read by then.
+    std::optional<Vec3> PositionAhead(float ahead) const;
+    /// Where one that starts now at `start` and drifts the least it can to `side` will stand then.
+    Vec3 PathFrom(const Vec3& start, float side, float ahead) const;
 
     Event<Ref<HitEffectUI>> effectCompletedEvent;
 
@@ -57,15 +62,16 @@ protected:
 private:
     void OnHpUpdated(Ref<EntityBehavior> from, int delta);
     void OnEffectCompleted(Ref<HitEffectUI> effect);
+    /// Where, from where the numbers rise, the next one is least in the way of those still showing.
+    Vec2 FreePlace(const Ref<HitEffectUI>& next) const;
 
     Color _textColor;
-    /// In world units: how much higher a number starts than one that is still rising, and how far to its side, so
-    /// that hits in quick succession read as separate numbers and not as one long one. Two steps up at most, which
-    /// keeps them under a hero's name.
-    float _stackStep = 0.35f;
-    float _sideStep = 0.5f;
-    /// Seconds during which a number still stands in the way of the next.
-    float _stackTime = 0.35f;
+    /// In world units from where the numbers rise: the places a new number may start at, the first on the side it is
+    /// to drift to. It takes the one least in the way of the numbers still rising, over the time they rise together.
+    /// The middle rows keep them under a hero's name; the outer places are wider than the name's bar.
+    std::vector<Vec2> _places{{0.65f, 0}, {-0.65f, 0}, {0.65f, 0.95f}, {-0.65f, 0.95f}, {1.6f, 0.45f}, {-1.6f, 0.45f}};
+    /// In world units: the room a number of two digits takes, which another must not enter.
+    Vec2 _numberSize{1.2f, 0.8f};
     std::vector<Ref<HitEffectUI>> _hitEffects;
     Ref<HpUpdateEvent> _hpUpdateEvent;
 

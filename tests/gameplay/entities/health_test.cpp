@@ -142,26 +142,41 @@ TEST_F(HealthTest, TheBarShowsALossAtOnceAndItsTrailFollows) {
 TEST_F(HealthTest, DamageNumbersAreFewStandApartAndComeBack) {
     Content::Define("number", R"({"active": false, "components": {"RectTransform": {}, "CanvasGroup": {}, "Text": {},
         "HitEffectUI": {"_text": "@", "_heightCurve": [[0, 0], [1, 4]]}}})");
-    const auto knight = SpawnKnight(R"(, "Hits": {"components": {"HitEffectsUI": {"_hitEffects": ["@A", "@B"]}},
-        "children": {"A": {"template": "number"}, "B": {"template": "number"}}})");
+    const auto knight =
+        SpawnKnight(R"(, "Hits": {"components": {"HitEffectsUI": {"_hitEffects": ["@A", "@B", "@C", "@D"]}},
+        "children": {"A": {"template": "number"}, "B": {"template": "number"}, "C": {"template": "number"},
+                     "D": {"template": "number"}}})");
     const auto health = knight->GetComponent<Health>();
     const auto shown = [&] {
         std::vector<std::string> texts;
         for (const auto& text : knight->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
         return texts;
     };
+    const auto numbers = [&] {
+        std::vector<Vec3> at;
+        for (const char* name : {"Hits/A", "Hits/B", "Hits/C", "Hits/D"})
+            at.push_back(At<Transform>(knight, name)->Position());
+        return at;
+    };
 
-    for (const int hit : {1, 2, 3}) health->DecrementHp(hit, {}, {});
-    Advance(1);
-    EXPECT_THAT(shown(), ElementsAre("1", "2"));
-    // Quick hits stack up and drift apart, so that "1" and "2" never read as "12".
-    const Vec3 first = At<Transform>(knight, "Hits/A")->Position(),
-               second = At<Transform>(knight, "Hits/B")->Position();
+    // A crowd lands many blows at once: no two numbers may start inside each other's room, or "9" and "29" read as
+    // "929".
+    for (const int hit : {9, 29, 3, 4, 5}) health->DecrementHp(hit, {}, {});
+    Step();
+    EXPECT_THAT(shown(), ElementsAre("9", "29", "3", "4"));
+    const std::vector<Vec3> start = numbers();
+    for (size_t i = 0; i < start.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const Vec3 apart = glm::abs(start[i] - start[j]);
+            EXPECT_TRUE(apart.x >= 1.2f || apart.y >= 0.9f) << i << " and " << j << " overlap";
+        }
+    // The first two drift away from each other.
     const float middle = knight->GetTransform().Position().x;
-    EXPECT_NEAR(first.y, 2, 0.05);
-    EXPECT_NEAR(second.y - first.y, 0.35, 0.05);
-    EXPECT_LT((first.x - middle) * (second.x - middle), 0);
-    Advance(1.1);
+    Advance(0.5);
+    EXPECT_LT((numbers()[0].x - middle) * (numbers()[1].x - middle), 0);
+    EXPECT_GT(std::abs(numbers()[0].x - numbers()[1].x), std::abs(start[0].x - start[1].x));
+
+    Advance(1.6);
     health->Heal(1);
     EXPECT_THAT(shown(), IsEmpty());
     health->DecrementHp(4, {}, {});
