@@ -1,11 +1,35 @@
 #include "gameplay/widgets/stay_on_screen.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace gameplay {
+namespace {
+
+/// Every panel placed late in the frame, after the cameras: placed in `LateUpdate`, a panel would be kept whole in the
+/// picture of a frame before, and a camera that moves (a hero running, a blow that throws it back) would cut it.
+class Placements : public Object {
+public:
+    Placements() { Engine::Current().At(FrameStep::LAYOUT, {this, &Placements::PlaceAll}); }
+
+    void Add(Ref<StayOnScreen> panel) { _panels.push_back(panel); }
+    void Remove(const Ref<StayOnScreen>& panel) { std::erase(_panels, panel); }
+
+private:
+    void PlaceAll() {
+        for (const Ref<StayOnScreen>& panel : std::vector(_panels))
+            if (panel) panel->Place();
+    }
+
+    /// In the order in which they came into view, so that panels are placed alike in every run.
+    std::vector<Ref<StayOnScreen>> _panels;
+};
+
+}  // namespace
 
 void StayOnScreen::Describe(Type<StayOnScreen>& type) {
     type.Name("TarvexHealth.UI.StayOnScreen")
@@ -15,7 +39,11 @@ void StayOnScreen::Describe(Type<StayOnScreen>& type) {
 
 void StayOnScreen::OnStarted() { _restPosition = GetTransform().LocalPosition(); }
 
-void StayOnScreen::LateUpdate() {
+void StayOnScreen::OnActivated() { Engine::Slot<Placements>().Add(this); }
+
+void StayOnScreen::OnDeactivated() { Engine::Slot<Placements>().Remove(this); }
+
+void StayOnScreen::Place() {
     Transform& transform = GetTransform();
     transform.SetLocalPosition(_restPosition);
     const Ref<Canvas> canvas = GetComponent<Canvas>();

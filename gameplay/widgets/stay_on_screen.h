@@ -11,13 +11,15 @@ class StayOnScreen : public UIComponent {
 public:
     static void Describe(Type<StayOnScreen>& type);
 
+    /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn.
+    void Place();
+
 protected:
     void OnStarted() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
-    /// Late, so that whatever it stands over has moved.
-    void LateUpdate() override;
-
     /// Shares of the screen's width and height to keep clear at the sides, and at the top for the bars there.
     float _sideMargin = 0.02f;
     float _topMargin = 0.1f;

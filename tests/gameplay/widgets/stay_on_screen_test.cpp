@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/camera_brain.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/gameplay/gameplay_test.h"
 
@@ -48,6 +50,21 @@ TEST_F(StayOnScreenTest, APanelAtTheEdgeSlidesInWhileWhatItStandsOverIsSeen) {
     right->GetTransform().SetPosition({0, 0, 0});
     Step(2);
     EXPECT_NEAR(Edges(right).x, still.x, 1);
+}
+
+TEST_F(StayOnScreenTest, APanelIsKeptInThePictureOfTheFrameInWhichTheCameraMoves) {
+    camera->GetSceneObject().AddComponent<CameraBrain>();
+    const auto view =
+        Spawn(R"({"position": [0, 20, -14], "rotation": [55, 0, 0], "components": {"VirtualCamera": {"fieldOfView": 60}}})");
+    const auto right = Post(5);
+    Step(2);
+    const float width = camera->PixelSize().x;
+    for (const float x : {-0.5f, -1.0f, 0.5f}) {
+        view->GetTransform().SetPosition({x, 20, -14});
+        Step();
+        ASSERT_EQ(camera->GetTransform().Position().x, x);
+        EXPECT_LE(Edges(right).y, 0.98f * width + 1) << "with the camera at " << x;
+    }
 }
 
 }  // namespace
