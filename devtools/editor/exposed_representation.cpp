@@ -15,9 +15,17 @@ bool Visible(const TypeInfo& scanned, const Member& member) {
     return member.declaringType == &scanned || !member.template FindMark<PrivateMember>();
 }
 
-template <class Mark, class Member>
-const Mark* FindExposeMark(const Member& member) {
-    return member.template FindMark<Mark>();
+/// The members that carry `Mark`, each shown as a `Shown`.
+template <class Shown, class Mark, class Members>
+std::vector<Representation> FindExposed(const TypeInfo& scanned, const Members& members) {
+    std::vector<Representation> found;
+    for (const auto* member : members) {
+        if (!Visible(scanned, *member)) continue;
+        if (const Mark* mark = member->template FindMark<Mark>()) {
+            found.push_back(std::make_shared<Shown>(scanned, *member, *mark));
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -35,36 +43,15 @@ std::vector<const TypeInfo*> ExposureScan::FindExposedClasses() {
 }
 
 std::vector<Representation> ExposureScan::FindExposedFields(const TypeInfo& type) {
-    std::vector<Representation> found;
-    for (const FieldInfo* field : type.AllFields()) {
-        if (!Visible(type, *field)) continue;
-        if (const auto* mark = FindExposeMark<ExposeFieldAttribute>(*field)) {
-            found.push_back(std::make_shared<ExposedFieldRepresentation>(type, *field, *mark));
-        }
-    }
-    return found;
+    return FindExposed<ExposedFieldRepresentation, ExposeFieldAttribute>(type, type.AllFields());
 }
 
 std::vector<Representation> ExposureScan::FindExposedProperties(const TypeInfo& type) {
-    std::vector<Representation> found;
-    for (const PropertyInfo* property : type.AllProperties()) {
-        if (!Visible(type, *property)) continue;
-        if (const auto* mark = FindExposeMark<ExposePropertyAttribute>(*property)) {
-            found.push_back(std::make_shared<ExposedPropertyRepresentation>(type, *property, *mark));
-        }
-    }
-    return found;
+    return FindExposed<ExposedPropertyRepresentation, ExposePropertyAttribute>(type, type.AllProperties());
 }
 
 std::vector<Representation> ExposureScan::FindExposedMethods(const TypeInfo& type) {
-    std::vector<Representation> found;
-    for (const MethodInfo* method : type.AllMethods()) {
-        if (!Visible(type, *method)) continue;
-        if (const auto* mark = FindExposeMark<ExposeMethodAttribute>(*method)) {
-            found.push_back(std::make_shared<ExposedMethodRepresentation>(type, *method, *mark));
-        }
-    }
-    return found;
+    return FindExposed<ExposedMethodRepresentation, ExposeMethodAttribute>(type, type.AllMethods());
 }
 
 std::vector<Ref<Object>> ExposureScan::GetInstancesOfType(const TypeInfo& type) {
