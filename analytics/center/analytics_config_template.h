@@ -7,6 +7,7 @@
 
 namespace analytics {
 
+/// The names by which calls pick a provider.
 struct ProvidersNaming {
     static constexpr std::string_view AMPLITUDE = "Amplitude";
     static constexpr std::string_view G_TARVALYTICS = "GoogleTarvalytics";

@@ -12,6 +12,7 @@
 
 namespace backend {
 
+/// Reading a key that the player's data does not hold.
 class UndefinedKeyException : public Error {
 public:
     explicit UndefinedKeyException(const std::string& key)

@@ -21,6 +21,7 @@ protected:
     void OnCreated() override;
 };
 
+/// Where the warning panel registers itself.
 struct EnvironmentChecker {
     static Ref<EnvironmentCheckerBehaviour>& environmentCheckerBehaviour();
     /// Plays "Show" on the registered panel after a second of real time.

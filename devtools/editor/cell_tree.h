@@ -37,6 +37,7 @@ public:
     std::vector<std::pair<Representation, Ref<InGameEditorCell>>> representations;
 };
 
+/// The header row of one group, with its shown objects and its static members.
 class CellGroup {
 public:
     CellGroup(const std::string& name, const Ref<RectTransform>& holder);

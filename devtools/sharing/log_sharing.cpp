@@ -300,7 +300,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string name = share->typedName;
     Share& s = *share;
 
-    // 1. A named user: find the member's id.
+    // A named user: find the member's id.
     if (named) {
         const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
         if (const auto problem = Problem(members, false, " ", "No response from users list")) {
@@ -320,7 +320,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         s.channel = id;
     }
 
-    // 2, 3. The destination is settled.
+    // The destination is settled.
     HideConfirmation(*console);
     const Texts texts = MakeTexts(*console, s.now);
     if (const auto application = core::ApplicationController::GetSelectedApplication()) {
@@ -342,7 +342,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     allLogsInfo += std::string(SEPARATOR) + SEPARATOR + console->logsList.ToString();
     const std::string fileName = FileName(s.now);
 
-    // 4, 5. The header message, with one fall-back to the shared channel.
+    // The header message, with one fall-back to the shared channel.
     std::optional<HttpResponse> header =
         co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
     if (const auto problem = Problem(header, false)) {
@@ -388,7 +388,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         co_return;
     }
 
-    // 6. The one record that is shown, as a message of the thread.
+    // The one record that is shown, as a message of the thread.
     const std::string shownDestination = named ? name : s.channel;
     if (single) {
         const std::optional<HttpResponse> record = co_await SlackClient::SendCurlSlackRequest(
@@ -404,7 +404,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         }
     }
 
-    // 7. Where the file goes: the user's id, or the channel's.
+    // Where the file goes: the user's id, or the channel's.
     std::string destinationId = s.channel;
     if (!named) {
         const std::optional<HttpResponse> channels = co_await SlackClient::GetSlackChannels(s.token);
@@ -425,7 +425,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         }
     }
 
-    // 8, 9. The upload, with one join and retry when the bot is not in the channel.
+    // The upload, with one join and retry when the bot is not in the channel.
     const std::string content = s.Scrubbed(allLogsInfo);
     std::optional<HttpResponse> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
