@@ -79,6 +79,11 @@ void InGameEditorCell::BindMember(const TypeInfo& type, const Representation& me
     if (favorite) label = "[" + GetInstanceName(target) + "] " + label;
     if (refs.text) refs.text->SetText(label);
     instance = target;
+    if (const ParentEditableExposeAttribute* editable = member->editableExposeAttribute();
+        editable && typeSerialization) {
+        typeSerialization->SetReadOnly(editable->ReadOnly);
+    }
+    UpdateFavoriteUI();
 }
 
 void InGameEditorCell::SetupFieldCell(const TypeInfo& type, const Representation& field, const Ref<Object>& target,
@@ -88,8 +93,6 @@ void InGameEditorCell::SetupFieldCell(const TypeInfo& type, const Representation
         return;
     }
     BindMember(type, field, target, favorite, {});
-    if (typeSerialization) typeSerialization->SetReadOnly(field->editableExposeAttribute()->ReadOnly);
-    UpdateFavoriteUI();
 }
 
 void InGameEditorCell::SetupPropertyCell(const TypeInfo& type, const Representation& property,
@@ -99,15 +102,12 @@ void InGameEditorCell::SetupPropertyCell(const TypeInfo& type, const Representat
         return;
     }
     BindMember(type, property, target, favorite, {});
-    if (typeSerialization) typeSerialization->SetReadOnly(property->editableExposeAttribute()->ReadOnly);
-    UpdateFavoriteUI();
 }
 
 void InGameEditorCell::SetupMethodCell(const TypeInfo& type, const Representation& method, const Ref<Object>& target,
                                        bool favorite) {
     if (!method) return;
     BindMember(type, method, target, favorite, "()");
-    UpdateFavoriteUI();
     if (refs.methodInvokeButton) refs.methodInvokeButton->onClick.AddListener({this, &InGameEditorCell::InvokeMethod});
 }
 

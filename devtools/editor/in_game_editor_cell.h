@@ -107,6 +107,7 @@ protected:
     void OnActivated() override { Refresh(); }
 
 private:
+    /// Names the row, binds it, and shows whether the member is read-only and a favourite.
     void BindMember(const TypeInfo& type, const Representation& member, const Ref<Object>& target, bool favorite,
                     const std::string& suffix);
     Object* Target() const { return instance.Get(); }
