@@ -21,6 +21,16 @@ std::optional<Number> ParseWhole(std::string_view text) {
     return value;
 }
 
+/// "540x960". Nothing for any other form, or for a side below 1 or above `LARGEST_SIDE`.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return {};
+    const glm::ivec2 size(ParseWhole<int>(text.substr(0, cross)).value_or(0),
+                          ParseWhole<int>(text.substr(cross + 1)).value_or(0));
+    if (size != glm::clamp(size, 1, LARGEST_SIDE)) return {};
+    return size;
+}
+
 }  // namespace
 
 void Options::AddTo(CLI::App& commandLine) {
@@ -54,15 +64,6 @@ engine::EngineOptions Options::ForEngine(const std::function<std::filesystem::pa
     return {.dataDir = dataDir.empty() ? defaultDataDir() : dataDir,
             .contentDirs = {contentDir.empty() ? engine::Content::DefaultFolder() : contentDir},
             .seed = seed};
-}
-
-std::optional<glm::ivec2> ParseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return {};
-    const glm::ivec2 size(ParseWhole<int>(text.substr(0, cross)).value_or(0),
-                          ParseWhole<int>(text.substr(cross + 1)).value_or(0));
-    if (size != glm::clamp(size, 1, LARGEST_SIDE)) return {};
-    return size;
 }
 
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/math/vector.h"
@@ -31,9 +30,6 @@ struct Options {
     /// The data folder is `dataDir`, which is made if need be, or else `defaultDataDir()`.
     engine::EngineOptions ForEngine(const std::function<std::filesystem::path()>& defaultDataDir) const;
 };
-
-/// "540x960". Nothing for any other form, or for a side below 1 or above 8192.
-std::optional<glm::ivec2> ParseSize(std::string_view text);
 
 /// The status to exit with when the program is not to run: after help or the version, or after one line on a fault.
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, const char* const* argv);
