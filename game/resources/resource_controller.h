@@ -4,6 +4,7 @@
 
 #include "game/common/a_range_item_checker.h"
 #include "game/match/time_manager.h"
+#include "game/resources/resource_data.h"
 #include "gameplay/effects/effect.h"
 #include "gameplay/entities/health.h"
 #include "gameplay/sets/runtime_set.h"
@@ -12,30 +13,6 @@ namespace game {
 
 class HarversterController;
 class ResourceController;
-class ResourceData;
-
-class ResourceDataSet : public GenericDataSet<ResourceData> {
-public:
-    static void Describe(Type<ResourceDataSet>& type);
-};
-
-/// One kind of node, such as a tree.
-class ResourceData : public ListableData<ResourceData> {
-public:
-    static void Describe(Type<ResourceData>& type);
-
-    Ref<GenericDataSet<ResourceData>> DataSet() const override { return _resourceDataSet; }
-
-    /// From the node's centre.
-    float harvestRange = 10;
-    /// Pickups for each stroke.
-    int hitReward = 1;
-    /// Pickups when it is felled; at sudden death, the units in its one pickup.
-    int destroyedReward = 10;
-
-private:
-    Ref<ResourceDataSet> _resourceDataSet;
-};
 
 /// The nodes that stand.
 class ResourcesControllerIngameSet : public GenericRuntimeSet<Ref<ResourceController>> {
