@@ -19,8 +19,6 @@ Ref<Transform> MakeStandIn(const Transform& original, std::string name, const Re
 
 }  // namespace
 
-void BagCoin::Describe(Type<BagCoin>& type) { type.Name("Hero.Behaviour.BagCoin").Base<PoolableObject>(); }
-
 void SoftBodyBackPack::Describe(Type<SoftBodyBackPack>& type) {
     type.Name("Hero.Behaviour.SoftBodyBackPack")
         .Base<EntityBehavior>()

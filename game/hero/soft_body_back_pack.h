@@ -2,20 +2,16 @@
 
 #include <map>
 #include <vector>
+
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/economy/inventory_data.h"
 #include "game/hero/back_pack_anchor.h"
+#include "game/hero/bag_coin.h"
 #include "gameplay/entities/health.h"
 #include "gameplay/pool/poolable_object.h"
 
 namespace game {
-
-/// A loose coin in a soft bag.
-class BagCoin : public PoolableObject {
-public:
-    static void Describe(Type<BagCoin>& type);
-};
 
 /// A bag on springs that swells with the hero's load, shows a few loose coins, and glows when it is well filled.
 class SoftBodyBackPack : public EntityBehavior {

@@ -1,0 +1,7 @@
+#include "game/hero/bag_coin.h"
+
+namespace game {
+
+void BagCoin::Describe(Type<BagCoin>& type) { type.Name("Hero.Behaviour.BagCoin").Base<PoolableObject>(); }
+
+}  // namespace game
