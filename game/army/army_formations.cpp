@@ -6,12 +6,6 @@
 
 namespace game {
 
-void TransformFormation::Describe(Type<TransformFormation>& type) {
-    type.Name("Army.Behaviour.TransformFormation").Field("_unitData", &TransformFormation::_unitData);
-}
-
-void TransformFormation::OnCreated() { Require(_unitData, "_unitData"); }
-
 void ArmyFormations::UnitsFormation::Describe(Type<UnitsFormation>& type) {
     type.Name("Army.Data.ArmyFormations+UnitsFormation")
         .Field("unitData", &UnitsFormation::unitData)

@@ -5,26 +5,13 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
+#include "game/army/transform_formation.h"
 #include "game/layer.h"
 
 namespace game {
 
 class UnitController;
 class UnitData;
-
-/// The point behind a hero at which its soldiers of one kind line up.
-class TransformFormation : public Component {
-public:
-    static void Describe(Type<TransformFormation>& type);
-
-    const Ref<UnitData>& GetUnitData() const { return _unitData; }
-
-protected:
-    void OnCreated() override;
-
-private:
-    Ref<UnitData> _unitData;
-};
 
 /// How an army marches: one block of rows for each kind of soldier, and every soldier's slot in its block.
 struct ArmyFormations {
