@@ -1,69 +1,15 @@
 #include "game/buildings/tower_defense_ui.h"
 
 #include "game/army/army_controller.h"
-#include "game/economy/currency_data.h"
 #include "game/hero/player_controller.h"
-#include "game/ui/generic_buy_button.h"
 #include "gameplay/effects/tween_helper.h"
 
 namespace game {
 namespace {
 
 constexpr float FADE_SECONDS = 0.2f;
-/// What analytics is told the coins went on.
-constexpr std::string_view SPEND_SOURCE = "TowerUpgrade";
 
 }  // namespace
-
-template <class TPrice, class TValue>
-void TowerDefenseUIItem<TPrice, TValue>::Describe(Type<TowerDefenseUIItem>& type) {
-    type.Generic("Building.UI.TowerDefenseUIItem")
-        .Field("_buyButton", &TowerDefenseUIItem::_buyButton)
-        .Field("_icon", &TowerDefenseUIItem::_icon)
-        .Field("_nameText", &TowerDefenseUIItem::_nameText);
-}
-
-template <class TPrice, class TValue>
-void TowerDefenseUIItem<TPrice, TValue>::Init(Table& table, const Ref<EntityBehavior>& key) {
-    _upgradableData = &table;
-    _entityBehavior = key;
-    table.Register(*key);
-    Display();
-}
-
-template <class TPrice, class TValue>
-void TowerDefenseUIItem<TPrice, TValue>::Display() {
-    if (!_upgradableData) return;
-    if (_upgradableData->IsMaxlevel(*_entityBehavior)) {
-        _buyButton->Display(BuyableItem{.title = "MAX"});
-    } else {
-        _buyButton->Display(_upgradableData->GetBuyableItem(*_entityBehavior, {this, &TowerDefenseUIItem::BuyCalback}));
-    }
-    _nameText->SetText(_upgradableData->GetDescription(*_entityBehavior));
-    _icon->SetSprite(_upgradableData->icon);
-}
-
-template <class TPrice, class TValue>
-void TowerDefenseUIItem<TPrice, TValue>::BuyCalback() {
-    CurrencyData& coins = *_buyButton->Currency();
-    const Ref<EntityBehavior> player = coins.PlayerEntityBehavior();
-    const TPrice price = _upgradableData->GetUpgrade(*_entityBehavior).price;
-    if (!player || !coins.CanBuy(player, price)) return;
-    coins.Spend(player, SPEND_SOURCE, price);
-    _upgradableData->IncLevel(*_entityBehavior);
-    Display();
-}
-
-template class TowerDefenseUIItem<int, int>;
-template class TowerDefenseUIItem<int, float>;
-
-void DamageUpgradeItem::Describe(Type<DamageUpgradeItem>& type) {
-    type.Name("Building.UI.DamageUpgradeItem").Base<TowerDefenseUIItem>();
-}
-
-void FirerateUpgradeItem::Describe(Type<FirerateUpgradeItem>& type) {
-    type.Name("Building.UI.FirerateUpgradeItem").Base<TowerDefenseUIItem>();
-}
 
 void TowerDefenseUI::Describe(Type<TowerDefenseUI>& type) {
     type.Name("Building.UI.TowerDefenseUI")
