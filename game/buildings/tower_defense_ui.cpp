@@ -34,9 +34,11 @@ void TowerDefenseUI::OnCreated() {
 }
 
 void TowerDefenseUI::OnStarted() {
-    TowerDefenseData& data = *_towerDefense->GetTowerDefenseData();
-    _damageUpgradeItem->Init(data.damage, this);
-    _firerateUpgradeItem->Init(data.fireRate, this);
+    const Ref<TowerDefenseData>& data = _towerDefense->GetTowerDefenseData();
+    _damageUpgradeItem->Init(
+        data, [](TowerDefenseData& tower) -> UpgradableData<int, int>& { return tower.damage; }, this);
+    _firerateUpgradeItem->Init(
+        data, [](TowerDefenseData& tower) -> UpgradableData<int, float>& { return tower.fireRate; }, this);
 }
 
 void TowerDefenseUI::OnInRange(Ref<TowerDefenseUpgraderController> hero, TowerDefenseUpgraderController::STATE state) {

@@ -1,5 +1,6 @@
 #include "game/buildings/tower_defense_ui_item.h"
 
+#include "game/buildings/tower_defense_data.h"
 #include "game/economy/currency_data.h"
 #include "game/ui/generic_buy_button.h"
 
@@ -20,33 +21,37 @@ void TowerDefenseUIItem<TPrice, TValue>::Describe(Type<TowerDefenseUIItem>& type
 }
 
 template <class TPrice, class TValue>
-void TowerDefenseUIItem<TPrice, TValue>::Init(Table& table, const Ref<EntityBehavior>& key) {
-    _upgradableData = &table;
+void TowerDefenseUIItem<TPrice, TValue>::Init(const Ref<TowerDefenseData>& data, TableOf tableOf,
+                                              const Ref<EntityBehavior>& key) {
+    _towerDefenseData = data;
+    _tableOf = tableOf;
     _entityBehavior = key;
-    table.Register(*key);
+    tableOf(*data).Register(*key);
     Display();
 }
 
 template <class TPrice, class TValue>
 void TowerDefenseUIItem<TPrice, TValue>::Display() {
-    if (!_upgradableData) return;
-    if (_upgradableData->IsMaxlevel(*_entityBehavior)) {
+    if (!_towerDefenseData) return;
+    const Table& table = _tableOf(*_towerDefenseData);
+    if (table.IsMaxlevel(*_entityBehavior)) {
         _buyButton->Display(BuyableItem{.title = "MAX"});
     } else {
-        _buyButton->Display(_upgradableData->GetBuyableItem(*_entityBehavior, {this, &TowerDefenseUIItem::BuyCalback}));
+        _buyButton->Display(table.GetBuyableItem(*_entityBehavior, {this, &TowerDefenseUIItem::BuyCalback}));
     }
-    _nameText->SetText(_upgradableData->GetDescription(*_entityBehavior));
-    _icon->SetSprite(_upgradableData->icon);
+    _nameText->SetText(table.GetDescription(*_entityBehavior));
+    _icon->SetSprite(table.icon);
 }
 
 template <class TPrice, class TValue>
 void TowerDefenseUIItem<TPrice, TValue>::BuyCalback() {
     CurrencyData& coins = *_buyButton->Currency();
     const Ref<EntityBehavior> player = coins.PlayerEntityBehavior();
-    const TPrice price = _upgradableData->GetUpgrade(*_entityBehavior).price;
+    Table& table = _tableOf(*_towerDefenseData);
+    const TPrice price = table.GetUpgrade(*_entityBehavior).price;
     if (!player || !coins.CanBuy(player, price)) return;
     coins.Spend(player, SPEND_SOURCE, price);
-    _upgradableData->IncLevel(*_entityBehavior);
+    table.IncLevel(*_entityBehavior);
     Display();
 }
 

@@ -7,8 +7,10 @@
 namespace game {
 
 class GenericBuyButton;
+struct TowerDefenseData;
 
 class GenericBuyButton;
+struct TowerDefenseData;
 
 /// One row of the upgrade panel: a value, what the next level adds, and the button that buys it with the player's
 /// coins.
@@ -19,8 +21,11 @@ public:
 
     static void Describe(Type<TowerDefenseUIItem>& type);
 
-    /// The table must outlive the row, as one in an asset does. `key` says whose levels it shows.
-    void Init(Table& table, const Ref<EntityBehavior>& key);
+    /// Picks the row's table out of a tower's asset.
+    using TableOf = Table& (*)(TowerDefenseData&);
+
+    /// `key` says whose levels it shows.
+    void Init(const Ref<TowerDefenseData>& data, TableOf tableOf, const Ref<EntityBehavior>& key);
     void Display();
 
 private:
@@ -30,7 +35,8 @@ private:
     Ref<Image> _icon;
     Ref<Text> _nameText;
 
-    Table* _upgradableData = nullptr;
+    Ref<TowerDefenseData> _towerDefenseData;
+    TableOf _tableOf = nullptr;
     Ref<EntityBehavior> _entityBehavior;
 };
 
