@@ -5,6 +5,7 @@
 
 #include "game/buildings/building_controller_runtime_set.h"
 #include "game/buildings/building_data.h"
+#include "game/buildings/building_events.h"
 #include "game/common/a_range_item_checker.h"
 #include "game/common/resources_consumer.h"
 #include "game/hero/character_entity.h"
@@ -19,38 +20,6 @@ namespace game {
 
 class ArmyController;
 class ArmyData;
-
-/// (kind, poured, needed)
-struct BuildingBuildUpdatedEvent : SharedGameEvent<EntityBehavior, Ref<ResourceRewardData>, int, int> {
-    static void Describe(Type<BuildingBuildUpdatedEvent>& type) {
-        DescribeChannel(type, "Building.Event.BuildingBuildUpdatedEvent");
-    }
-};
-
-/// It names the `BuildingController`.
-struct BuildingBuiltEvent : GameEvent<Ref<EntityBehavior>> {
-    static void Describe(Type<BuildingBuiltEvent>& type) { DescribeChannel(type, "Building.Event.BuildingBuiltEvent"); }
-};
-
-/// It names the `BuildingController`, `destroyDelay` after its fall.
-struct BuildingDestroyedEvent : GameEvent<Ref<EntityBehavior>> {
-    static void Describe(Type<BuildingDestroyedEvent>& type) {
-        DescribeChannel(type, "Building.Event.BuildingDestroyedEvent");
-    }
-};
-
-struct BuildingHpUpdatedEvent : GameEvent<Ref<Health>> {
-    static void Describe(Type<BuildingHpUpdatedEvent>& type) {
-        DescribeChannel(type, "Building.Event.BuildingHpUpdatedEvent");
-    }
-};
-
-/// (building, attacker): at most once in `BUILDING_ATTACK_INTERVAL` for each building.
-struct BuildingAttackedEvent : GameEvent<Ref<BuildingController>, Ref<EntityBehavior>> {
-    static void Describe(Type<BuildingAttackedEvent>& type) {
-        DescribeChannel(type, "Building.Event.BuildingAttackedEvent");
-    }
-};
 
 /// A tower, a barracks or a market: raised by pouring its recipe in, and a site again once it has been knocked down.
 class BuildingController : public EntityBehavior, public IRangeItem, public IConsumer {
