@@ -18,15 +18,4 @@ void ObstacleController::OnDestroyed() { _obstaclesRuntimeSet->Remove(this); }
 
 void ObstaclesRuntimeSet::Describe(Type<ObstaclesRuntimeSet>& type) { type.Name("Obstacle.Data.ObstaclesRuntimeSet"); }
 
-void ObstaclesQuadTreeSystem::Describe(Type<ObstaclesQuadTreeSystem>& type) {
-    type.Name("Obstacle.Behaviour.ObstaclesQuadTreeSystem")
-        .Base<QuadTreeSystem>()
-        .Inject("_obstaclesRuntimeSet", &ObstaclesQuadTreeSystem::_obstaclesRuntimeSet);
-}
-
-void ObstaclesQuadTreeSystem::OnCreated() {
-    QuadTreeSystem::OnCreated();
-    _obstaclesRuntimeSet->SetQuadTreeSystem(this);
-}
-
 }  // namespace game

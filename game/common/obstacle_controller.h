@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "game/layer.h"
 #include "gameplay/sets/runtime_set.h"
-#include "gameplay/spatial/quad_tree_system.h"
+#include "gameplay/spatial/quad_tree.h"
 
 namespace game {
 
@@ -41,19 +42,6 @@ public:
 
 private:
     Ref<ObstaclesQuadTreeSystem> _quadTreeSystem;
-};
-
-/// Finds the obstacles near a point. One must be in the scene before any soldier moves.
-class ObstaclesQuadTreeSystem : public QuadTreeSystem<Ref<ObstacleController>> {
-public:
-    static void Describe(Type<ObstaclesQuadTreeSystem>& type);
-
-protected:
-    void OnCreated() override;
-    std::span<const Ref<ObstacleController>> Items() const override { return _obstaclesRuntimeSet->List(); }
-
-private:
-    Ref<ObstaclesRuntimeSet> _obstaclesRuntimeSet;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/common/obstacles_controller_avoider.h"
 
-#include "game/common/obstacle_controller.h"
+#include "game/common/obstacles_quad_tree_system.h"
 
 namespace game {
 

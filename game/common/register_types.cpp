@@ -4,6 +4,7 @@
 #include "game/common/assets_swapper.h"
 #include "game/common/collider_forwarder.h"
 #include "game/common/follow.h"
+#include "game/common/obstacles_quad_tree_system.h"
 #include "game/common/pointer_forwarder.h"
 #include "game/common/trigger_forwarder.h"
 
@@ -13,6 +14,7 @@ void RegisterCommonTypes(TypeRegistry& types) {
     types.Add<AssetsSwapper>();
     types.Add<ColliderForwarder>();
     types.Add<Follow>();
+    types.Add<ObstacleController, ObstaclesRuntimeSet, ObstaclesQuadTreeSystem>();
     types.Add<PointerForwarder>();
     types.Add<TriggerForwarder>();
 }

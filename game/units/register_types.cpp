@@ -1,7 +1,6 @@
 #include "game/units/register_types.h"
 
 #include "engine/types/type_registry.h"
-#include "game/common/obstacle_controller.h"
 #include "game/units/circular_melee_weapon.h"
 #include "game/units/health_controller.h"
 #include "game/units/melee_weapon.h"
@@ -18,7 +17,6 @@ void RegisterUnitsTypes(TypeRegistry& types) {
     types.Add<UnitController, UnitAddedEvent, UnitRemovedEvent, UnitAnimator, HealthController>();
     types.Add<MeleeWeapon, CircularMeleeWeapon, ProjectileWeapon, ProjectileWeaponData, Projectile>();
     types.Add<RuntimeTargetData, TargetUI>();
-    types.Add<ObstacleController, ObstaclesRuntimeSet, ObstaclesQuadTreeSystem>();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "engine/render/baked_animator.h"
 #include "game/buildings/debug_unit_spawner.h"
-#include "game/common/obstacle_controller.h"
+#include "game/common/obstacles_quad_tree_system.h"
 #include "game/units/projectile.h"
 #include "game/units/runtime_target_data.h"
 #include "game/units/unit_states.h"
