@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 #include "game/ai/hero_ai_data.h"
+#include "game/ai/hero_ai_xp_data.h"
 #include "game/ai/obstacle_avoider.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/hero/builder_controller.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/layer.h"
 #include "gameplay/sets/data_set.h"
 #include "gameplay/sets/range_value.h"
@@ -8,8 +9,6 @@
 namespace game {
 
 class HeroAIData;
-class PlayerProfile;
-class XpData;
 
 struct HeroAIDataSet : GenericDataSet<HeroAIData> {
     static void Describe(Type<HeroAIDataSet>& type);
@@ -48,24 +47,6 @@ public:
 
 private:
     Ref<HeroAIDataSet> _heroAIDataSet;
-};
-
-/// How long bots hesitate, by the level of the player.
-class HeroAIXpData : public DataAsset {
-public:
-    static void Describe(Type<HeroAIXpData>& type);
-
-    const RangeFloatValue& GetRandomWaitStateTime() const;
-
-    /// Seconds, from the first level on. The last serves all higher ones.
-    std::vector<RangeFloatValue> randomWaitStateTimes;
-
-protected:
-    void OnLoaded() override;
-
-private:
-    Ref<XpData> _xpData;
-    Ref<PlayerProfile> _playerProfile;
 };
 
 }  // namespace game

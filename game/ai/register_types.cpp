@@ -3,6 +3,7 @@
 #include "engine/types/type_registry.h"
 #include "game/ai/hero_ai.h"
 #include "game/ai/hero_ai_data.h"
+#include "game/ai/hero_ai_xp_data.h"
 
 namespace game {
 

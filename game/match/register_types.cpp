@@ -6,7 +6,7 @@
 #include "game/match/fake_match_maker.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
-#include "game/match/in_game_spawner_root.h"
+#include "game/match/in_game_spawner_root_setter.h"
 #include "game/match/in_game_state.h"
 #include "game/match/time_manager.h"
 #include "game/match/tips_data.h"

@@ -38,10 +38,6 @@ void ResourceSlicerData::Describe(Type<ResourceSlicerData>& type) {
         .Field("sliceLayer", &ResourceSlicerData::sliceLayer);
 }
 
-void ResourceCuts::Describe(Type<ResourceCuts>& type) {
-    type.Name("Resources.Behaviour.ResourceCuts").Field("_cuts", &ResourceCuts::_cuts);
-}
-
 void ResourceSlicer::Describe(Type<ResourceSlicer>& type) {
     type.Name("Resources.Behaviour.ResourceSlicer")
         .Base<EntityBehavior>()

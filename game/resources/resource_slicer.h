@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_slicer.h"
 #include "game/layer.h"
+#include "game/resources/resource_cuts.h"
 #include "gameplay/entities/health.h"
 
 namespace game {
@@ -28,17 +29,6 @@ struct ResourceSlicerData : DataAsset {
     float minHpCoef = 0.1f;
     /// The one layer of the falling pieces.
     LayerMask sliceLayer;
-};
-
-/// Beside a `MeshSlicer`: that part breaks with another number of cuts.
-class ResourceCuts : public Component {
-public:
-    static void Describe(Type<ResourceCuts>& type);
-
-    int Cuts() const { return _cuts; }
-
-private:
-    int _cuts = 2;
 };
 
 /// Cuts its node down to the height of its hit points at every stroke. What was above falls off in wedges and fades.

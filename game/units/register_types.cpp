@@ -2,6 +2,7 @@
 
 #include "engine/types/type_registry.h"
 #include "game/units/circular_melee_weapon.h"
+#include "game/units/crow_data.h"
 #include "game/units/health_controller.h"
 #include "game/units/melee_weapon.h"
 #include "game/units/projectile.h"

@@ -7,6 +7,7 @@
 #include "game/common/obstacles_controller_avoider.h"
 #include "game/hero/character_entity.h"
 #include "game/match/state_machine.h"
+#include "game/units/crow_data.h"
 #include "game/units/unit_data.h"
 #include "gameplay/entities/health.h"
 

@@ -38,10 +38,4 @@ Ref<GenericDataSet<UnitData>> UnitData::DataSet() const { return _unitDataSet; }
 
 void UnitDataSet::Describe(Type<UnitDataSet>& type) { type.Name("Unit.Data.UnitDataSet").Base<GenericDataSet>(); }
 
-void CrowData::Describe(Type<CrowData>& type) {
-    type.Name("Unit.Data.CrowData")
-        .Field("separationFactor", &CrowData::separationFactor)
-        .Field("stopDistance", &CrowData::stopDistance);
-}
-
 }  // namespace game

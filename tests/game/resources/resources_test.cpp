@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/match/in_game_spawner_root.h"
+#include "game/match/in_game_spawner_root_setter.h"
 #include "game/resources/resource_controller.h"
 #include "game/resources/resource_respawner.h"
 #include "game/resources/resource_reward.h"

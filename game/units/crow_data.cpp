@@ -1,0 +1,11 @@
+#include "game/units/crow_data.h"
+
+namespace game {
+
+void CrowData::Describe(Type<CrowData>& type) {
+    type.Name("Unit.Data.CrowData")
+        .Field("separationFactor", &CrowData::separationFactor)
+        .Field("stopDistance", &CrowData::stopDistance);
+}
+
+}  // namespace game
