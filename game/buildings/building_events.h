@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
 #include "gameplay/entities/health.h"
 #include "gameplay/events/game_event.h"
 #include "gameplay/events/shared_game_event.h"

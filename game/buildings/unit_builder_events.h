@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/layer.h"
-#include "gameplay/entities/entity.h"
+#include "gameplay/entities/entity_behavior.h"
 #include "gameplay/events/game_event.h"
 
 namespace game {
