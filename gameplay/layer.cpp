@@ -35,6 +35,7 @@
 #include "gameplay/input/stick_ui.h"
 #include "gameplay/pool/objects_pool.h"
 #include "gameplay/widgets/safe_area_container.h"
+#include "gameplay/widgets/keep_clear.h"
 #include "gameplay/widgets/stay_on_screen.h"
 #include "gameplay/widgets/tweened_progress_bar.h"
 
@@ -71,7 +72,7 @@ void RegisterEffectsTypes(TypeRegistry& types) {
 }
 
 void RegisterWidgetsTypes(TypeRegistry& types) {
-    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen>();
+    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear>();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/ui/player_name_ui.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "game/army/army_controller.h"
 #include "game/army/army_runtime_set.h"
 #include "game/profile/player_profile.h"
+#include "gameplay/widgets/keep_clear.h"
 
 namespace game {
 
@@ -38,36 +40,54 @@ float PlayerNameUI::Lift() const {
     if (!camera || !own || !_armyRuntimeSet->GetArmy(own->GetArmyData())) return 0;
 
     // Every plate works out the same stack, so that two never both give way: the lowest on the screen stays, and each
-    // one above it rises past whatever it would cover. Four heroes at most make this cheap.
+    // one above it rises past whatever it would cover, the buildings' bars included. It is worked out in pixels, as a
+    // bar nearer the camera than a plate stands higher on the screen than its height in the world tells. Four heroes
+    // at most make this cheap.
     struct Plate {
         Vec2 at;
+        /// Pixels to a world unit where it stands.
+        float scale;
         bool own;
     };
-    const Vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
-    const auto onScreen = [&](const ArmyController& hero) {
-        const Vec3 at = hero.EntityTransform().TransformPoint(_restPosition);
-        return Vec2(Dot(at, right), Dot(at, up));
+    struct Box {
+        Vec2 low, high;
     };
-    std::vector<Plate> plates{{onScreen(*own), true}};
+    const Vec3 up = camera->GetTransform().Up();
+    const auto onScreen = [&](const Vec3& at) { return Vec2(camera->WorldToScreenPoint(at)); };
+    const auto plateOf = [&](const ArmyController& hero, bool isOwn) {
+        const Vec3 at = hero.EntityTransform().TransformPoint(_restPosition);
+        return Plate{onScreen(at), Distance(onScreen(at + up), onScreen(at)), isOwn};
+    };
+    std::vector<Plate> plates{plateOf(*own, true)};
     for (const Ref<ArmyController>& other : _armyRuntimeSet->GetOpponentsArmyControllers(own->GetArmyData()))
-        if (other) plates.push_back({onScreen(*other), false});
+        if (other) plates.push_back(plateOf(*other, false));
     std::ranges::stable_sort(plates, [](const Plate& a, const Plate& b) { return a.at.y < b.at.y; });
 
-    std::vector<float> tops;  // where each plate placed so far ends, up the screen
-    for (size_t i = 0; i < plates.size(); ++i) {
-        float bottom = plates[i].at.y;
-        for (bool moved = true; moved;) {  // rising past one plate may bring it onto another
+    std::vector<Box> taken;  // what the plates placed so far must stay clear of
+    for (const Ref<KeepClear>& mark : KeepClear::All()) {
+        if (!mark->Shown()) continue;
+        Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : mark->GetRectTransform().WorldCorners()) {
+            box.low = glm::min(box.low, onScreen(corner));
+            box.high = glm::max(box.high, onScreen(corner));
+        }
+        taken.push_back(box);
+    }
+    for (const Plate& plate : plates) {
+        const Vec2 size = _plateSize * plate.scale;
+        const float left = plate.at.x - size.x / 2, right = plate.at.x + size.x / 2;
+        float bottom = plate.at.y;
+        for (bool moved = true; moved;) {  // rising past one thing may bring it onto another
             moved = false;
-            for (size_t j = 0; j < i; ++j) {
-                const float below = tops[j] - _plateSize.y;
-                if (std::abs(plates[i].at.x - plates[j].at.x) >= _plateSize.x) continue;
-                if (bottom >= tops[j] || bottom + _plateSize.y <= below) continue;
-                bottom = tops[j];
+            for (const Box& box : taken) {
+                if (right <= box.low.x || left >= box.high.x) continue;
+                if (bottom >= box.high.y || bottom + size.y <= box.low.y) continue;
+                bottom = box.high.y;
                 moved = true;
             }
         }
-        if (plates[i].own) return bottom - plates[i].at.y;
-        tops.push_back(bottom + _plateSize.y);
+        if (plate.own) return plate.scale > 0 ? (bottom - plate.at.y) / plate.scale : 0;
+        taken.push_back({{left, bottom}, {right, bottom + size.y}});
     }
     return 0;
 }

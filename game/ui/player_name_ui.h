@@ -9,8 +9,8 @@ namespace game {
 class ArmyRuntimeSet;
 class PlayerProfile;
 
-/// The army's name over its hero; over a player who has not chosen one, "YOU". Where heroes meet, a plate that would
-/// cover another's rises above it on the screen, so that each name stays over its own bar.
+/// The army's name over its hero; over a player who has not chosen one, "YOU". A plate that would cover another's, or a
+/// building's hit-point bar, rises above it on the screen, so that each name stays over its own bar and can be read.
 class PlayerNameUI : public EntityBehavior {
 public:
     static void Describe(Type<PlayerNameUI>& type);
@@ -21,7 +21,7 @@ protected:
 private:
     /// Late, so that the heroes and the camera have moved.
     void LateUpdate() override;
-    /// How far up the screen, in world units, this plate must stand to clear the heroes' other plates.
+    /// How far up the screen, in world units, this plate must stand to clear the other plates and the bars.
     float Lift() const;
 
     /// The room one plate takes on the screen, in world units at its hero: its width and height.

@@ -1,3 +1,4 @@
+#include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
@@ -97,6 +98,27 @@ TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
     }
     meet({30, 0, 0});
     for (const char* army : {"Blue", "Red"}) EXPECT_LT(Distance(plate(army)->LocalPosition(), rest), 0.05f) << army;
+}
+
+TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
+    const auto onScreen = [](const SceneObject& object) {
+        const auto corners = RectTransform::Of(object).WorldCorners();
+        Vec2 low(Camera::Main()->WorldToScreenPoint(corners[0])), high = low;
+        for (const Vec3& corner : corners) {
+            low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(corner)));
+            high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(corner)));
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    const SceneObject& bar = tower->GetTransform().Find("Panel/Health")->GetSceneObject();
+    // From just behind the wall, where the plate would lie on the bar, to where it clears it by itself.
+    for (const float behind : {2.2f, 2.8f, 3.6f, 4.6f}) {
+        Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + Vec3(0, 0, behind));
+        Advance(0.8);
+        const Rect plate = onScreen(*At("Blue/Hero/Plate")), covered = onScreen(bar);
+        EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1) << behind << " behind";
+    }
 }
 
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {

@@ -1,0 +1,29 @@
+#include "gameplay/widgets/keep_clear.h"
+
+#include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
+
+namespace gameplay {
+namespace {
+
+struct Marked {
+    std::vector<Ref<KeepClear>> all;
+};
+
+}  // namespace
+
+void KeepClear::Describe(Type<KeepClear>& type) { type.Name("TarvexHealth.UI.KeepClear"); }
+
+const std::vector<Ref<KeepClear>>& KeepClear::All() { return Engine::Slot<Marked>().all; }
+
+bool KeepClear::Shown() const {
+    if (!IsActiveAndEnabled()) return false;
+    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    return !group || group->Alpha() > 0.05f;
+}
+
+void KeepClear::OnActivated() { Engine::Slot<Marked>().all.push_back(this); }
+
+void KeepClear::OnDeactivated() { std::erase(Engine::Slot<Marked>().all, Ref<KeepClear>(this)); }
+
+}  // namespace gameplay

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+#include "gameplay/layer.h"
+
+namespace gameplay {
+
+/// Marks a piece of world UI, such as a building's hit-point bar, that the labels which move about make way for.
+class KeepClear : public UIComponent {
+public:
+    static void Describe(Type<KeepClear>& type);
+
+    /// Every one that is active, in the order in which they became so.
+    static const std::vector<Ref<KeepClear>>& All();
+    /// Active, and not faded out.
+    bool Shown() const;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+};
+
+}  // namespace gameplay
