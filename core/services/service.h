@@ -35,6 +35,7 @@ public:
     virtual int InitTimeoutDelay() const = 0;
 };
 
+/// A mark for services that are components, which nothing sets or reads.
 class IServiceCreateComponent {
 public:
     virtual ~IServiceCreateComponent() = default;

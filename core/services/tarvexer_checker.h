@@ -7,6 +7,7 @@
 
 namespace core {
 
+/// The settings of the tester switch, found by its type name.
 class IsTarvexerDataAsset : public DataAsset {
 public:
     static void Describe(Type<IsTarvexerDataAsset>& type);

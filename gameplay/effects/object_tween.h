@@ -35,6 +35,7 @@ private:
     const FieldInfo* _fieldInfo;
 };
 
+/// Moves a float field of an object in a straight line between two values.
 class FloatTween : public ObjectTween<float> {
 public:
     using ObjectTween::ObjectTween;

@@ -6,6 +6,7 @@ namespace gameplay {
 
 class Health;
 
+/// The hit points of one kind of entity.
 struct HealthData : DataAsset {
     static void Describe(Type<HealthData>& type);
 

@@ -10,6 +10,7 @@ namespace gameplay {
 
 class GameFlowGraph;
 
+/// Something that the graph's file knows by a number.
 class IIdentifiable {
 public:
     virtual ~IIdentifiable() = default;

@@ -14,6 +14,7 @@ class GameState;
 enum class GameTransitionConditionMode { If, IfNot, Greater, Less, Equals, NotEquals };
 void Describe(EnumType<GameTransitionConditionMode>& type);
 
+/// A test of one parameter of the flow. A trigger is tested as `If`, whatever the mode says.
 struct GameTransitionCondition {
     static void Describe(Type<GameTransitionCondition>& type);
 
