@@ -13,6 +13,7 @@
 #include "gameplay/effects/shake_rotate_effect.h"
 #include "gameplay/effects/template_effect_activator.h"
 #include "gameplay/effects/trail_effect.h"
+#include "gameplay/effects/tweener_sequencer.h"
 #include "gameplay/entities/entity.h"
 #include "gameplay/entities/entity_behavior.h"
 #include "gameplay/entities/facing_cam.h"

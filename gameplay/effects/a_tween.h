@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/toolkit/singleton.h"
 #include "engine/scene/transform.h"
 #include "gameplay/layer.h"
 
@@ -54,22 +53,6 @@ private:
     STATE _state = STATE::IDLE;
     double _startTime = 0;
     bool _listed = false;
-};
-
-/// Steps the started tweens, the newest first. One that is added during a frame's walk waits for the next.
-class TweenerSequencer : public LudexSingleton<TweenerSequencer> {
-public:
-    static void Describe(Type<TweenerSequencer>& type);
-
-    void AddTween(const std::shared_ptr<ATween>& tween);
-    void RemoveTween(ATween& tween);
-
-private:
-    void Update() override;
-
-    std::vector<std::shared_ptr<ATween>> _tweens;
-    /// What the present walk began with, since a completion may start and kill tweens.
-    std::vector<std::shared_ptr<ATween>> _walk;
 };
 
 }  // namespace gameplay
