@@ -57,12 +57,6 @@ void Animator::Describe(Type<Animator>& type) {
 
 Ref<AnimatorController> Animator::Controller() const { return overrideSet ? overrideSet->Controller() : controller; }
 
-void Animator::SetController(const Ref<AnimatorController>& value) {
-    controller = value;
-    overrideSet = nullptr;
-    _playback.reset();
-}
-
 void Animator::SetOverrideSet(const Ref<AnimatorOverrideSet>& value) {
     const Ref<AnimatorController> before = Controller();
     controller = value ? value->Controller() : before;

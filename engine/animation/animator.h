@@ -38,12 +38,8 @@ public:
     static void Describe(Type<Animator>& type);
 
     Ref<AnimatorController> Controller() const;
-    /// Starts afresh, without overrides.
-    void SetController(const Ref<AnimatorController>& value);
-    const Ref<AnimatorOverrideSet>& OverrideSet() const { return overrideSet; }
     /// Plays the set's controller with the set's clips. It plays on if that controller is the present one.
     void SetOverrideSet(const Ref<AnimatorOverrideSet>& value);
-    AnimatorUpdateMode UpdateMode() const { return updateMode; }
     void SetUpdateMode(AnimatorUpdateMode value) { updateMode = value; }
 
     /// The state is the layer's current one at once; the pose follows at `FrameStep::ANIMATORS`.
@@ -60,7 +56,6 @@ public:
 
     float GetFloat(int parameter);
     void SetFloat(int parameter, float value);
-    int GetInteger(int parameter) { return RoundToInt(GetFloat(parameter)); }
     void SetInteger(int parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     bool GetBool(int parameter) { return GetFloat(parameter) != 0; }
     void SetBool(int parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }

@@ -17,9 +17,6 @@ struct Bounds {
 
     Vec3 ClosestPoint(const Vec3& point) const { return glm::clamp(point, Min(), Max()); }
     bool Contains(const Vec3& point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(glm::abs(center - other.center), Extents() + other.Extents()));
-    }
     void Encapsulate(const Vec3& point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
     void Encapsulate(const Bounds& other) {
         *this = FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));

@@ -18,10 +18,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return {{{startTime, startValue, 0, slope}, {endTime, endValue, slope, 0}}};
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = FirstKeyAfter(keys, time);

@@ -20,7 +20,6 @@ struct Curve {
     std::vector<Key> keys;
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
 };

@@ -24,7 +24,6 @@ float Angle(const Quat& from, const Quat& to);
 /// Both take the short way round and clamp `t`.
 Quat Slerp(const Quat& from, const Quat& to, float t);
 Quat Lerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale);

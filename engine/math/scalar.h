@@ -61,11 +61,5 @@ inline float MoveTowards(float from, float to, float maxStep) {
 inline float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
 }
-inline float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
-/// The shortest turn in degrees, from -180 to 180.
-inline float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
 
 }  // namespace engine

@@ -6,12 +6,6 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Name("BoxCollider").Base<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 
-void BoxCollider::SetLocalBounds(const Bounds& box) {
-    center = box.center;
-    size = box.size;
-    OnFieldChanged();
-}
-
 ColliderShape BoxCollider::Shape(const Vec3& scale) const {
     return {center * scale, ColliderShape::Box{glm::abs(size * scale) * 0.5f}};
 }

@@ -9,9 +9,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
 
-    /// In the transform's space.
-    Bounds LocalBounds() const { return {center, size}; }
-    void SetLocalBounds(const Bounds& box);
     ColliderShape Shape(const Vec3& scale) const override;
 
 private:

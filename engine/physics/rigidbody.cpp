@@ -44,13 +44,9 @@ void Rigidbody::SetKinematic(bool value) {
     if (std::exchange(isKinematic, value) != value) OnFieldChanged();
 }
 
-void Rigidbody::SetUseGravity(bool value) {
-    if (std::exchange(useGravity, value) != value) OnFieldChanged();
-}
-
-void Rigidbody::SetConstraints(FrozenAxes position, FrozenAxes rotation) {
-    freezePosition = position;
-    freezeRotation = rotation;
+void Rigidbody::ClearConstraints() {
+    freezePosition = {};
+    freezeRotation = {};
     OnFieldChanged();
 }
 

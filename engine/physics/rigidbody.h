@@ -31,14 +31,11 @@ class Rigidbody : public Component {
 public:
     static void Describe(Type<Rigidbody>& type);
 
-    float Mass() const { return mass; }
     void SetMass(float value);
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
-    bool UsesGravity() const { return useGravity; }
-    void SetUseGravity(bool value);
-    void SetConstraints(FrozenAxes position, FrozenAxes rotation);
-    void ClearConstraints() { SetConstraints({}, {}); }
+    /// Frees every axis.
+    void ClearConstraints();
 
     /// Both are lost when the body is deactivated or made kinematic.
     const Vec3& Velocity() const { return _velocity; }

@@ -145,16 +145,4 @@ int Transform::SiblingIndex() const {
                             siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
-    SceneObject& object = GetSceneObject();
-    if (!object._parent && !object._scene) return;
-    auto& siblings = object._parent ? object._parent->_children : object._scene->_roots;
-    const auto from = siblings.begin() + SiblingIndex();
-    const auto to = siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from == to) return;
-    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    OnHierarchyChanged();
-    if (object._parent) object._parent->_transform->OnHierarchyChanged();
-}
-
 }  // namespace engine

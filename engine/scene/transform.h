@@ -41,7 +41,6 @@ public:
     Vec3 Forward() const { return Rotation() * FORWARD; }
     /// Facing along zero changes nothing.
     void SetForward(const Vec3& direction, const Vec3& up = UP);
-    void LookAt(const Vec3& point, const Vec3& up = UP) { SetForward(point - Position(), up); }
 
     const Mat4& LocalToWorld() const {
         Refresh();
@@ -70,8 +69,6 @@ public:
     /// True also for itself.
     bool IsChildOf(const Transform& ancestor) const;
     int SiblingIndex() const;
-    /// An index beyond the end makes it the last.
-    void SetSiblingIndex(int index);
 
     void OnFieldChanged() override { MarkMoved(); }
 

@@ -41,11 +41,6 @@ RenderMode Canvas::GetRenderMode() const {
     return root ? root->renderMode : renderMode;
 }
 
-void Canvas::SetRenderMode(RenderMode mode) {
-    renderMode = mode;
-    Fit();
-}
-
 float Canvas::ScaleFactor() const {
     const Ref<Canvas> root = RootOf(*this);
     const Ref<CanvasScaler> scaler = root ? root->GetComponent<CanvasScaler>() : nullptr;

@@ -22,7 +22,6 @@ public:
 
     /// The root's.
     RenderMode GetRenderMode() const;
-    void SetRenderMode(RenderMode mode);
     /// A higher one is drawn later and touched first.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

@@ -11,11 +11,6 @@ void CanvasScaler::Describe(Type<CanvasScaler>& type) {
     type.Name("CanvasScaler").ExecutionOrder(-30000).Field("referenceResolution", &CanvasScaler::referenceResolution);
 }
 
-void CanvasScaler::SetReferenceResolution(const Vec2& resolution) {
-    referenceResolution = resolution;
-    OnCreated();
-}
-
 float CanvasScaler::ScaleFactor() const {
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, 1.0f);
     return std::min(ratio.x, ratio.y);

@@ -11,7 +11,6 @@ public:
     static void Describe(Type<CanvasScaler>& type);
 
     const Vec2& ReferenceResolution() const { return referenceResolution; }
-    void SetReferenceResolution(const Vec2& resolution);
     float ScaleFactor() const;
 
 protected:

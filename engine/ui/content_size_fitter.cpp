@@ -8,12 +8,6 @@ void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
         .Field("fitHeight", &ContentSizeFitter::fitHeight);
 }
 
-void ContentSizeFitter::SetFits(bool width, bool height) {
-    fitWidth = width;
-    fitHeight = height;
-    MarkDirty();
-}
-
 void ContentSizeFitter::OnActivated() {
     GetRectTransform().GetRoles().fitter = this;
     MarkDirty();

@@ -10,7 +10,6 @@ public:
     static void Describe(Type<ContentSizeFitter>& type);
 
     bool Fits(Axis axis) const { return axis == HORIZONTAL ? fitWidth : fitHeight; }
-    void SetFits(bool width, bool height);
 
 protected:
     void OnActivated() override;

@@ -45,12 +45,6 @@ void Dropdown::SetOptions(std::vector<std::string> texts) {
     ShowCaption();
 }
 
-void Dropdown::AddOption(std::string text) {
-    Hide();
-    options.push_back(std::move(text));
-    ShowCaption();
-}
-
 void Dropdown::SetValue(int index, Raise raise) {
     if (options.empty()) return;
     index = Clamp(index, -1, static_cast<int>(options.size()) - 1);

@@ -18,7 +18,6 @@ public:
     const std::vector<std::string>& Options() const { return options; }
     /// These keep the value valid without raising `onValueChanged`.
     void SetOptions(std::vector<std::string> texts);
-    void AddOption(std::string text);
     void ClearOptions() { SetOptions({}); }
 
     /// The index of the chosen option. -1 is none, and shows an empty caption.

@@ -18,7 +18,6 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     /// It catches touches even when no component beside it handles them.
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     /// The size it would like in a layout. The height may depend on the present width.
     virtual float PreferredSize(Axis /*axis*/) const { return 0; }

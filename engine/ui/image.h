@@ -22,8 +22,6 @@ public:
     void SetSprite(const Ref<Sprite>& value);
     ImageType GetImageType() const { return imageType; }
     void SetImageType(ImageType value) { imageType = value; }
-    float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value) { fillAmount = Clamp01(value); }
     /// From 0 for full colour to 1 for grey.
     float GrayscaleAmount() const { return grayscaleAmount; }
     void SetGrayscaleAmount(float value) { grayscaleAmount = Clamp01(value); }

@@ -26,8 +26,6 @@ public:
     int CharacterLimit() const { return characterLimit; }
 
     bool IsFocused() const { return _focused; }
-    /// In characters from the start.
-    int CaretPosition() const { return _caret; }
     void BeginEdit();
     void EndEdit();
 

@@ -111,8 +111,6 @@ public:
     Vec2 OffsetMax() const { return OffsetMin() + size; }
 
     void SetAnchors(const Anchors& value);
-    void SetAnchorMin(const Vec2& value) { SetAnchors({value, anchor.max}); }
-    void SetAnchorMax(const Vec2& value) { SetAnchors({anchor.min, value}); }
     void SetPivot(const Vec2& value);
     void SetAnchoredPosition(const Vec2& value);
     void SetSizeDelta(const Vec2& value);

@@ -14,7 +14,6 @@ class ScrollView : public UIComponent, public IPointerDownHandler, public IDragH
 public:
     static void Describe(Type<ScrollView>& type);
 
-    const Ref<RectTransform>& GetContent() const { return content; }
     void SetContent(const Ref<RectTransform>& value) { content = value; }
     /// How far the content is scrolled, in canvas units from its left and its top.
     Vec2 Offset() const;

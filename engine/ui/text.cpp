@@ -75,11 +75,6 @@ void Text::SetRichText(bool value) {
     MarkLayoutDirty();
 }
 
-void Text::SetOutline(float width, const Color& color) {
-    outline = width;
-    outlineColor = color;
-}
-
 const std::vector<TextItem>& Text::Items() const {
     if (_cache->text != text || _cache->richText != richText) {
         _cache->items = ParseText(text, richText, sprites.size());

@@ -26,14 +26,11 @@ public:
     /// In canvas units.
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
-    Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { alignment = value; }
     void SetWrap(bool value);
     /// Shrinks the text, as far as `minFontSize`, until it fits its rectangle.
-    bool BestFit() const { return bestFit; }
     void SetBestFit(bool value);
     void SetRichText(bool value);
-    void SetOutline(float width, const Color& color);
 
     /// The size it is drawn at, after best fit.
     float FittedFontSize() const;
