@@ -2,18 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/engine.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/active_list.h"
 #include "engine/system/screen.h"
 
 namespace engine {
-namespace {
-
-struct ActiveCameras {
-    std::vector<Ref<Camera>> list;
-};
-
-}  // namespace
 
 void Camera::Describe(Type<Camera>& type) {
     type.Name("Camera")
@@ -30,7 +23,7 @@ void Camera::Describe(Type<Camera>& type) {
 
 Ref<Camera> Camera::Main() {
     Ref<Camera> first;
-    for (const Ref<Camera>& camera : Engine::Slot<ActiveCameras>().list) {
+    for (const Ref<Camera>& camera : ActiveList<Camera>::All()) {
         if (camera->GetSceneObject().Tag() == "MainCamera") return camera;
         if (!camera->targetTexture && (!first || camera->depth < first->depth)) first = camera;
     }
@@ -38,14 +31,14 @@ Ref<Camera> Camera::Main() {
 }
 
 std::vector<Ref<Camera>> Camera::All() {
-    std::vector<Ref<Camera>> cameras = Engine::Slot<ActiveCameras>().list;
+    std::vector<Ref<Camera>> cameras = ActiveList<Camera>::All();
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
     return cameras;
 }
 
-void Camera::OnActivated() { Engine::Slot<ActiveCameras>().list.emplace_back(this); }
+void Camera::OnActivated() { ActiveList<Camera>::Add(*this); }
 
-void Camera::OnDeactivated() { std::erase(Engine::Slot<ActiveCameras>().list, Ref(this)); }
+void Camera::OnDeactivated() { ActiveList<Camera>::Remove(*this); }
 
 Vec2 Camera::PixelSize() const { return targetTexture ? glm::max(targetTexture->Size(), Vec2(1)) : Screen::Size(); }
 

@@ -1,15 +1,8 @@
 #include "engine/render/sun.h"
 
-#include "engine/engine.h"
+#include "engine/scene/active_list.h"
 
 namespace engine {
-namespace {
-
-struct ActiveSuns {
-    std::vector<Ref<Sun>> list;
-};
-
-}  // namespace
 
 Vec3 Lighting::On(const Vec3& normal) const {
     const float facing = std::max(-Dot(normal, Normalized(direction)), 0.0f);
@@ -27,12 +20,12 @@ void Sun::Describe(Type<Sun>& type) {
 }
 
 Lighting Sun::Current() {
-    const auto& suns = Engine::Slot<ActiveSuns>().list;
+    const auto& suns = ActiveList<Sun>::All();
     return suns.empty() ? Lighting() : static_cast<const Lighting&>(*suns.back());
 }
 
-void Sun::OnActivated() { Engine::Slot<ActiveSuns>().list.emplace_back(this); }
+void Sun::OnActivated() { ActiveList<Sun>::Add(*this); }
 
-void Sun::OnDeactivated() { std::erase(Engine::Slot<ActiveSuns>().list, Ref(this)); }
+void Sun::OnDeactivated() { ActiveList<Sun>::Remove(*this); }
 
 }  // namespace engine

@@ -1,17 +1,9 @@
 #include "engine/render/virtual_camera.h"
 
-#include "engine/engine.h"
 #include "engine/math/damping.h"
+#include "engine/scene/active_list.h"
 
 namespace engine {
-namespace {
-
-/// The most recently chosen last.
-struct ActiveViews {
-    std::vector<Ref<VirtualCamera>> list;
-};
-
-}  // namespace
 
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Name("VirtualCamera")
@@ -26,7 +18,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
 
 Ref<VirtualCamera> VirtualCamera::Live() {
     Ref<VirtualCamera> live;
-    for (const Ref<VirtualCamera>& view : Engine::Slot<ActiveViews>().list) {
+    // Of equals, the later in the list: the one activated or given its priority last.
+    for (const Ref<VirtualCamera>& view : ActiveList<VirtualCamera>::All()) {
         if (!live || view->priority >= live->priority) live = view;
     }
     return live;
@@ -34,13 +27,12 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 
 void VirtualCamera::SetPriority(int value) {
     priority = value;
-    auto& list = Engine::Slot<ActiveViews>().list;
-    if (std::erase(list, Ref(this)) > 0) list.emplace_back(this);
+    ActiveList<VirtualCamera>::MoveToEnd(*this);
 }
 
-void VirtualCamera::OnActivated() { Engine::Slot<ActiveViews>().list.emplace_back(this); }
+void VirtualCamera::OnActivated() { ActiveList<VirtualCamera>::Add(*this); }
 
-void VirtualCamera::OnDeactivated() { std::erase(Engine::Slot<ActiveViews>().list, Ref(this)); }
+void VirtualCamera::OnDeactivated() { ActiveList<VirtualCamera>::Remove(*this); }
 
 VirtualCamera::Shot VirtualCamera::Advance(float seconds) {
     const Transform& pose = GetTransform();
