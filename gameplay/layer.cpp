@@ -37,6 +37,7 @@
 #include "gameplay/pool/objects_pool.h"
 #include "gameplay/widgets/safe_area_container.h"
 #include "gameplay/widgets/keep_clear.h"
+#include "gameplay/widgets/readable_size.h"
 #include "gameplay/widgets/stay_on_screen.h"
 #include "gameplay/widgets/tweened_progress_bar.h"
 
@@ -73,7 +74,7 @@ void RegisterEffectsTypes(TypeRegistry& types) {
 }
 
 void RegisterWidgetsTypes(TypeRegistry& types) {
-    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear>();
+    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear, ReadableSize>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/army/army_runtime_set.h"
 #include "game/profile/player_profile.h"
 #include "gameplay/widgets/keep_clear.h"
+#include "gameplay/widgets/readable_size.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ float PlayerNameUI::Lift() const {
         taken.push_back(box);
     }
     for (const Plate& plate : plates) {
-        const Vec2 size = _plateSize * plate.scale;
+        const Vec2 size = _plateSize * ReadableSize::Factor() * plate.scale;
         const float left = plate.at.x - size.x / 2, right = plate.at.x + size.x / 2;
         float bottom = plate.at.y;
         for (bool moved = true; moved;) {  // rising past one thing may bring it onto another

@@ -95,6 +95,7 @@ void HitEffectsUI::OnCreated() {
     if (_hitEffects.empty()) ThrowMissing("hitEffects children");
     Listen(_hpUpdateEvent, &HitEffectsUI::OnHpUpdated);
     _availableEffects = _hitEffects;
+    _restScale = GetTransform().LocalScale().y;
 }
 
 void HitEffectsUI::OnHpUpdated(Ref<EntityBehavior>, int delta) {
@@ -120,10 +121,13 @@ Vec2 HitEffectsUI::FreePlace(const Ref<HitEffectUI>& next) const {
 
     // Two numbers are in each other's way by the product of how far their boxes cross on each axis, summed over the
     // looks ahead: a number that starts low rises faster than one near its top, and can run into it.
+    // A label grown for a short screen takes more room, in proportion.
+    const float grown = _restScale > 0 ? GetTransform().LocalScale().y / _restScale : 1;
+    const Vec2 size = _numberSize * grown;
     Vec2 best{};
     float leastInTheWay = std::numeric_limits<float>::max();
     for (const Vec2& each : _places) {
-        const Vec2 place(each.x * _nextSide, each.y);
+        const Vec2 place = Vec2(each.x * _nextSide, each.y) * grown;
         const float side = place.x < 0 ? -1.0f : 1.0f;
         float inTheWay = 0;
         for (float ahead = 0; ahead < 0.6f; ahead += LOOK_STEP) {
@@ -131,7 +135,7 @@ Vec2 HitEffectsUI::FreePlace(const Ref<HitEffectUI>& next) const {
             for (const Ref<HitEffectUI>& other : rising) {
                 const std::optional<Vec3> there = other->PositionAhead(ahead);
                 if (!there) continue;
-                const Vec2 crossing = glm::max(_numberSize - glm::abs(at - Vec2(*there)), Vec2(0));
+                const Vec2 crossing = glm::max(size - glm::abs(at - Vec2(*there)), Vec2(0));
                 inTheWay += crossing.x * crossing.y;
             }
         }

@@ -77,6 +77,8 @@ private:
 
     /// The next to be used comes first.
     std::vector<Ref<HitEffectUI>> _availableEffects;
+    /// Its own scale as it was made.
+    float _restScale = 1;
     /// Numbers drift to either side in turn, away from each other.
     float _nextSide = 1;
 };
