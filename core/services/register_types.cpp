@@ -3,6 +3,7 @@
 #include "core/services/application_controller.h"
 #include "core/services/dependency.h"
 #include "core/services/is_tarvexer_toggler.h"
+#include "core/services/services_init_order.h"
 #include "core/services/services_manager.h"
 #include "core/services/symbols_manager.h"
 #include "core/services/tarvexer_checker.h"

@@ -65,12 +65,6 @@ void ServicesManagerSettings::Describe(Type<ServicesManagerSettings>& type) {
         .Field("servicesAssemblyNames", &ServicesManagerSettings::servicesAssemblyNames);
 }
 
-void ServicesInitOrder::Describe(Type<ServicesInitOrder>& type) {
-    type.Name("Tarvex.ServicesManager.ServicesInitOrder")
-        .Field("registeredServices", &ServicesInitOrder::registeredServices)
-        .Field("servicesAssemblyNames", &ServicesInitOrder::servicesAssemblyNames);
-}
-
 void ServicesManager::Describe(Type<ServicesManager>& type) {
     type.Name("Tarvex.ServicesManager.ServicesManager").Inject("_settings", &ServicesManager::_settings);
 }

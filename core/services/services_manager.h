@@ -26,15 +26,6 @@ public:
     std::vector<std::string> servicesAssemblyNames;
 };
 
-/// An order of services kept for tools. The manager goes by its settings alone.
-class ServicesInitOrder : public DataAsset {
-public:
-    static void Describe(Type<ServicesInitOrder>& type);
-
-    std::vector<std::string> registeredServices;
-    std::vector<std::string> servicesAssemblyNames;
-};
-
 /// Creates the services that its settings name, and starts them one after another. One that fails is logged, and
 /// the start-up goes on.
 class ServicesManager : public Component {
