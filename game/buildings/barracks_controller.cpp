@@ -12,6 +12,7 @@
 #include "game/match/in_game_spawner_root.h"
 #include "game/units/unit_controller.h"
 #include "gameplay/effects/animator_effect.h"
+#include "gameplay/effects/forever_rotator_tween.h"
 #include "gameplay/effects/rotator_tween.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "gameplay/effects/animator_optimizer.h"
 #include "gameplay/effects/bump_effect.h"
 #include "gameplay/effects/curved_move_tween.h"
+#include "gameplay/effects/forever_rotator_tween.h"
 #include "gameplay/effects/money_demos.h"
 #include "gameplay/effects/object_tween.h"
 #include "gameplay/effects/rotator_tween.h"
