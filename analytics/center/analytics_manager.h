@@ -41,7 +41,7 @@ public:
     struct ChangeNameParams : AnalyticsParams<ChangeNameParams> {
         static void Describe(Type<ChangeNameParams>& type);
 
-        std::optional<std::string> new_name;
+        std::string new_name;
     };
 
     struct LevelUpParams : AnalyticsParams<LevelUpParams> {
