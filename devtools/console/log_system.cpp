@@ -7,6 +7,7 @@
 
 #include "core/services/application_controller.h"
 #include "core/services/tarvexer_checker.h"
+#include "core/toolkit/object_extensions.h"
 #include "core/toolkit/text.h"
 #include "devtools/console/log_template.h"
 #include "devtools/console/recyclable_scroller.h"
@@ -26,6 +27,9 @@
 
 namespace devtools {
 namespace {
+
+/// Leaves an unset object alone.
+constexpr auto SetActive = core::SceneObjectExtensions::SetActiveIfNeeded;
 
 struct Console {
     Ref<LogSystem> instance;
@@ -74,10 +78,6 @@ LogEntry MakeEntry(const LogLine& line) {
         description = whole.substr(0, whole.size() - 1);
     }
     return {TypeOfLine(line.level), std::move(description), std::move(shortText), 0, CaptureTime()};
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 std::string CounterText(std::size_t count) { return count > 999 ? "999+" : std::to_string(count); }

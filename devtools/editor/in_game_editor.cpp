@@ -18,13 +18,12 @@
 namespace devtools {
 namespace {
 
+/// Leaves an unset object alone.
+constexpr auto SetActive = core::SceneObjectExtensions::SetActiveIfNeeded;
+
 struct Host {
     Ref<InGameEditor> instance;
 };
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void SetInteractable(const Ref<Button>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
