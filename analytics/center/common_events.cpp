@@ -69,8 +69,4 @@ void CommonEvents::SessionTimeEvent() {
     AnalyticsCenter::Get().SendGamePlayEvent("session time", GameTimer::GetTime());
 }
 
-void PopupEvents::ShowPopup(const std::string& name, const std::string& location) {
-    AnalyticsCenter::Get().SendGamePlayEvent("show popup", 1, {{"popup", name}, {"location", location}});
-}
-
 }  // namespace analytics

@@ -2,6 +2,7 @@
 #include "analytics/center/currency_reporter.h"
 #include "analytics/center/game_performance_tracker.h"
 #include "analytics/center/hyper_casual_game_events.h"
+#include "analytics/center/popup_events.h"
 #include "analytics/center/register_types.h"
 #include "analytics/center/shop_events.h"
 #include "core/storage/data_cache.h"
