@@ -5,7 +5,6 @@
 #include "backend/loader/data_loader.h"
 #include "backend/requests/request_handler.h"
 #include "core/storage/data_cache.h"
-#include "engine/system/device.h"
 
 namespace backend {
 namespace {
@@ -124,20 +123,6 @@ void DataSave::RememberKey(const std::string& key, bool keepOnLogout) {
     const std::vector<JSON> known = list->Children();
     if (std::ranges::none_of(known, [&](const JSON& item) { return item.ToText() == key; })) list->Add(key);
     DataCache::CacheJSONArray(CACHE_KEY, list, -1, TIME_UNIT::Milliseconds, keepOnLogout);
-}
-
-UserDataInfos& UserDataInfos::Instance() {
-    struct Held {
-        Held() { infos.SaveFirstVersionPlayed(); }
-        UserDataInfos infos;
-    };
-    return Engine::Slot<Held>().infos;
-}
-
-void UserDataInfos::SaveFirstVersionPlayed() {
-    if (DataCache::HasDataKey(FIRST_VERSION_PLAYED)) return;
-    IsFirstSession = true;
-    DataCache::CacheValue(FIRST_VERSION_PLAYED, JSON(std::string(AppInfo::Version())), -1, TIME_UNIT::Milliseconds);
 }
 
 }  // namespace backend

@@ -1,5 +1,5 @@
 #include "backend/content/media.h"
-#include "backend/loader/data_save.h"
+#include "backend/loader/user_data_infos.h"
 #include "backend/requests/environment_checker.h"
 #include "backend/requests/form_file.h"
 #include "core/storage/data_cache.h"
