@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "backend/requests/api_request.h"
 #include "backend/requests/api_response.h"
 #include "engine/async/task.h"
 

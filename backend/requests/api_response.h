@@ -116,24 +116,6 @@ public:
 
 using LoginResponsePtr = std::shared_ptr<LoginResponse>;
 
-/// A request kept to be sent again: {"route", "parameters", "useAppSlug"}.
-class APIRequest : public JSONBasedClass {
-public:
-    APIRequest() = default;
-    explicit APIRequest(std::string route, JSONObjectPtr parameters = {}, bool useAppSlug = true)
-        : Route(std::move(route)), Parameters(std::move(parameters)), UseAppSlug(useAppSlug) {}
-
-    void Init(const JSONObjectPtr& json) override;
-    JSONObjectPtr ToJSON() const override;
-
-    /// Back-office routes are resent as such.
-    bool UseAdmin() const;
-
-    std::string Route;
-    JSONObjectPtr Parameters;
-    bool UseAppSlug = true;
-};
-
 /// A copy of the document in which the values of members that hold a token or a password are masked. For logs.
 std::string MaskSecrets(const JSON& json);
 

@@ -1,5 +1,6 @@
 #include "backend/requests/api_response.h"
 
+#include "backend/requests/api_request.h"
 #include "tests/backend/backend_test.h"
 
 namespace backend {
