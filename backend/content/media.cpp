@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "backend/content/asset_bundle_cache.h"
 #include "backend/requests/api_response.h"
 #include "backend/requests/web_request.h"
 #include "core/storage/data_cache.h"

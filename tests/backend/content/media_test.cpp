@@ -1,5 +1,6 @@
 #include "backend/content/media.h"
 
+#include "backend/content/asset_bundle_cache.h"
 #include "core/storage/data_cache.h"
 #include "core/toolkit/vessor_static_data.h"
 #include "tests/backend/backend_test.h"
