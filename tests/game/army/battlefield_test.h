@@ -10,27 +10,16 @@
 #include "game/match/in_game_state.h"
 #include "game/resources/resource_reward_data.h"
 #include "game/units/unit_controller.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/game_test.h"
 
 namespace game {
 
 /// An empty level in play, for the shipped soldiers and buildings and for heroes that do nothing but command.
-class BattlefieldTest : public EngineTest {
+class BattlefieldTest : public GameTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override {
-        RegisterCoreTypes(types);
-        RegisterGameplayTypes(types);
-        RegisterAnalyticsTypes(types);
-        RegisterGameTypes(types);
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
-        Content::Define("battlefield", R"({"objects": {"Field": {"components": {
-            "InGameSpawnerRootSetter": {},
-            "CharacterEntityRuntimeDataQuadtreeSystem": {"_bounds": [-100, -100, 200, 200]},
-            "ObstaclesQuadTreeSystem": {"_bounds": [-100, -100, 200, 200]}}}}})");
-        level = Scenes::Load("battlefield");
+        GameTest::SetUp();
+        level = LoadField("battlefield", 200);
         field = level->Roots().front()->GetTransform();
         Content::Injected<WorldBoundsData>()->bounds = {{}, {180, 0, 180}};
         Content::Injected<InGameState>()->SetState(InGameState::StateEnum::PLAYING);

@@ -3,27 +3,24 @@
 #include "game/economy/currency_data.h"
 #include "game/economy/inventory_data.h"
 #include "gameplay/entities/health.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/game_test.h"
 #include "tests/support/recording_provider.h"
 
 namespace game {
 
 /// The shipped channels and kinds of resource, a pool, and analytics that are recorded.
-class EconomyTest : public EngineTest {
+class EconomyTest : public GameTest {
 protected:
     enum class Who { BOT, PLAYER };
 
     void RegisterTypes(TypeRegistry& types) override {
-        RegisterCoreTypes(types);
-        RegisterGameplayTypes(types);
-        RegisterAnalyticsTypes(types);
-        RegisterGameTypes(types);
+        GameTest::RegisterTypes(types);
         RecordingProvider<>::Register(types);
         Content::Define("Analytics/AnalyticsConfig", R"({"type": "AnalyticsProviderConfig"})");
     }
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         wood = Content::Load<ResourceRewardData>("data/resources/wood");
         stone = Content::Load<ResourceRewardData>("data/resources/stone");
         wood->initialInventoryAmount = stone->initialInventoryAmount = 0;

@@ -7,31 +7,20 @@
 #include "game/economy/inventory_data.h"
 #include "game/match/in_game_state.h"
 #include "gameplay/input/stick_events.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/game_test.h"
 
 namespace game {
 
 /// A bare level in a match that is being played, to put the shipped heroes on.
-class HeroTest : public EngineTest {
+class HeroTest : public GameTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override {
-        RegisterCoreTypes(types);
-        RegisterGameplayTypes(types);
-        RegisterAnalyticsTypes(types);
-        RegisterGameTypes(types);
-    }
-
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         Spawn(R"({"components": {"ObjectsPool": {"defaultParent": "@"}}})");
         Spawn(R"({"components": {"ServicesManager": {}}, "children": {"Flow": {"template": "templates/game_flow"}}})");
-        Content::Define("bare_level", R"({"objects": {
-            "Field": {"components": {
-                "InGameSpawnerRootSetter": {},
-                "CharacterEntityRuntimeDataQuadtreeSystem": {"_bounds": [-60, -60, 120, 120]},
-                "ObstaclesQuadTreeSystem": {"_bounds": [-60, -60, 120, 120]}}},
-            "Ground": {"layer": 8, "components": {"BoxCollider": {"center": [0, -2, 0], "size": [120, 4, 120]}}}}})");
-        level = Scenes::Load("bare_level");
+        level = LoadField(
+            "bare_level", 120,
+            R"(, "Ground": {"layer": 8, "components": {"BoxCollider": {"center": [0, -2, 0], "size": [120, 4, 120]}}})");
         wood = Content::Load<ResourceRewardData>("data/resources/wood");
         stone = Content::Load<ResourceRewardData>("data/resources/stone");
         SetMatchState(InGameState::StateEnum::PLAYING);
