@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/layer.h"
-#include "gameplay/events/game_event.h"
 #include "gameplay/sets/data_set.h"
 
 namespace game {
@@ -37,11 +36,6 @@ public:
 
 private:
     Ref<LevelDataSet> _levelDataSet;
-};
-
-/// That level's objects have been created.
-struct LevelLoadedEvent : GameEvent<Ref<LevelData>> {
-    static void Describe(Type<LevelLoadedEvent>& type) { DescribeChannel(type, "Level.Events.LevelLoadedEvent"); }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/level/level_data.h"
+#include "gameplay/events/game_event.h"
 
 namespace gameplay {
 class GameState;
@@ -19,6 +20,11 @@ class ResourcesControllerIngameSet;
 class ResourcesRewardIngameSet;
 class RuntimeTargetData;
 struct TowerDefenseRuntimeSet;
+
+/// That level's objects have been created.
+struct LevelLoadedEvent : GameEvent<Ref<LevelData>> {
+    static void Describe(Type<LevelLoadedEvent>& type) { DescribeChannel(type, "Level.Events.LevelLoadedEvent"); }
+};
 
 /// Whenever the match screen is entered, clears away the last match and loads a level at random.
 class LevelManager : public Component {

@@ -1,6 +1,6 @@
 #include "game/match/fake_match_maker.h"
 
-#include "game/level/level_data.h"
+#include "game/level/level_manager.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_state.h"
 

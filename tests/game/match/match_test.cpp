@@ -1,6 +1,6 @@
 #include "engine/types/expose.h"
 #include "game/buildings/tower_defense.h"
-#include "game/level/level_data.h"
+#include "game/level/level_manager.h"
 #include "game/match/animation_event_listener.h"
 #include "game/match/cheats_manager.h"
 #include "game/match/fake_match_maker.h"
