@@ -16,7 +16,7 @@ void PushbackerData::Describe(Type<PushbackerData>& type) {
 }
 
 void Pushbacker::Pushback(float coef, const Vec3& direction) {
-    _coef = std::min(coef, _pushbackerData->maxHitCoef);
+    _coef = std::min(coef, _pushbackerData.maxHitCoef);
     _startTime = Time::Now();
     _pushDirection = direction;
     _isPushbacking = true;
@@ -26,14 +26,14 @@ void Pushbacker::Update(float deltaTime) {
     if (!_entityRuntimeData && !_transform) return Log::Error("nothing to apply pusback on");
     // A fixed step's time lies before that of the frame in which the blow fell.
     const float elapsed = std::max(static_cast<float>(Time::Now() - _startTime), 0.0f);
-    const float duration = _pushbackerData->pushbackTime * _coef;
+    const float duration = _pushbackerData.pushbackTime * _coef;
     if (elapsed >= duration) {
         _isPushbacking = false;
         return;
     }
     const float progress = elapsed / duration;
-    const float speed = _pushbackerData->pushbackSpeedCurve.Evaluate(progress) * _pushbackerData->pushbackSpeed * _coef;
-    const float height = _pushbackerData->pushbackYCurve.Evaluate(progress) * _coef;
+    const float speed = _pushbackerData.pushbackSpeedCurve.Evaluate(progress) * _pushbackerData.pushbackSpeed * _coef;
+    const float height = _pushbackerData.pushbackYCurve.Evaluate(progress) * _coef;
     SetCurrentPos(Flat(CurrentPos() + _pushDirection * (speed * deltaTime)) + UP * height);
 }
 

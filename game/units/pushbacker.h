@@ -21,14 +21,13 @@ struct PushbackerData {
     float maxHitCoef = 1;
 };
 
-/// Throws a soldier's record or a hero's transform back from a blow. Its data must outlive it, as that of an asset
-/// does.
+/// Throws a soldier's record or a hero's transform back from a blow.
 class Pushbacker {
 public:
-    Pushbacker(const PushbackerData& data, const Ref<EntityRuntimeData>& record)
-        : _pushbackerData(&data), _entityRuntimeData(record) {}
-    Pushbacker(const PushbackerData& data, const Ref<Transform>& transform)
-        : _pushbackerData(&data), _transform(transform) {}
+    Pushbacker(PushbackerData data, const Ref<EntityRuntimeData>& record)
+        : _pushbackerData(std::move(data)), _entityRuntimeData(record) {}
+    Pushbacker(PushbackerData data, const Ref<Transform>& transform)
+        : _pushbackerData(std::move(data)), _transform(transform) {}
 
     /// Starts now. The strength `coef` scales its speed, height and duration alike.
     void Pushback(float coef, const Vec3& direction);
@@ -39,7 +38,7 @@ public:
     void SetCurrentPos(const Vec3& position);
 
 private:
-    const PushbackerData* _pushbackerData;
+    PushbackerData _pushbackerData;
     Ref<EntityRuntimeData> _entityRuntimeData;
     Ref<Transform> _transform;
 
