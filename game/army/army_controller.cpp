@@ -58,17 +58,26 @@ void ArmyController::OnDestroyed() { RemoveFromArmySet(); }
 
 Ref<Transform> ArmyController::RotateTransform() const { return _characterMover->RotateTransform(); }
 
+const RangeData::RangeStep* ArmyController::CurrentRangeStep() const {
+    return _currentRangeStep < 0 ? nullptr : &rangeData->ranges.at(static_cast<std::size_t>(_currentRangeStep));
+}
+
 const RangeData::RangeStep& ArmyController::GetCurrentRangeStep() const {
+    return rangeData->ranges.at(static_cast<std::size_t>(CurrentRangeStepIndex()));
+}
+
+int ArmyController::CurrentRangeStepIndex() const {
     const auto& steps = rangeData->ranges;
     const auto reached =
         std::find_if(steps.rbegin(), steps.rend(), [&](const auto& step) { return step.count <= _unitsCount; });
-    return reached == steps.rend() ? steps.at(0) : *reached;
+    return reached == steps.rend() ? 0 : static_cast<int>(std::distance(reached, steps.rend())) - 1;
 }
 
 void ArmyController::UpdateRangeIfNeeded() {
-    const RangeData::RangeStep& step = GetCurrentRangeStep();
-    if (&step == _currentRangeStep) return;
-    _currentRangeStep = &step;
+    const int index = CurrentRangeStepIndex();
+    if (index == _currentRangeStep) return;
+    _currentRangeStep = index;
+    const RangeData::RangeStep& step = *CurrentRangeStep();
     _currentSqrRange = step.range * step.range;
     _armyRangeUpdatedEvent->Trigger(*this, this);
 }

@@ -44,7 +44,7 @@ public:
     int UnitsCount() const { return _unitsCount; }
 
     /// Null until it starts.
-    const RangeData::RangeStep* CurrentRangeStep() const { return _currentRangeStep; }
+    const RangeData::RangeStep* CurrentRangeStep() const;
     float CurrentSqrRange() const { return _currentSqrRange; }
     /// Within this squared distance of the hero, its soldiers pick fights.
     float CurrentSqrRadius() const { return _currentSqrRange * 0.5f; }
@@ -69,6 +69,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    int CurrentRangeStepIndex() const;
     void OnUnitAdded(Ref<UnitController> unit);
     void OnUnitRemoved(Ref<UnitController> unit);
     void OnDeath();
@@ -89,8 +90,8 @@ private:
     Ref<DeathEvent> _deathEvent;
 
     int _unitsCount = 0;
-    /// Into `rangeData`, which outlives every hero.
-    const RangeData::RangeStep* _currentRangeStep = nullptr;
+    /// Its place in `rangeData`; -1 until it starts.
+    int _currentRangeStep = -1;
     float _currentSqrRange = 0;
 };
 
