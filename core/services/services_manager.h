@@ -11,6 +11,7 @@
 
 namespace core {
 
+/// The version of the services host, as tools show it.
 struct ServicesmanagerVersion {
     static constexpr std::string_view Version = "1.2.0-preview.3";
 };
@@ -111,6 +112,7 @@ private:
     Event<> _listeners;
 };
 
+/// The two points of the start-up that others can wait for.
 struct ServicesManagerEvents {
     /// Every service exists, and none has been started.
     static StartUpEvent& OnServicesInstantiated();

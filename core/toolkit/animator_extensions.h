@@ -40,6 +40,7 @@ struct AnimatorControllerExtensions {
     static void ReplaceAllAnimationsBy(AnimatorOverrideSet& set, const NamedList<Ref<AnimationClip>>& clips);
 };
 
+/// Plays a state and waits for it.
 struct AnimatorUtils {
     /// Ends when the state has played once or been left, or the animator is gone.
     static Routine PlayAndWaitAnimationEnd(Ref<Animator> animator, std::string stateName, int layer = 0);

@@ -99,6 +99,7 @@ struct ArrayExtension : ListExtension {
     }
 };
 
+/// Copies and edits of lists, by value or by a test.
 struct IEnumerableExtensions {
     /// A new list with the element at its end.
     template <class List>
@@ -136,6 +137,7 @@ struct IEnumerableExtensions {
     }
 };
 
+/// Chance, from the engine's generator.
 struct RandomUtils {
     static bool RandomBool(float successRate) { return successRate >= Random().Value(); }
 };

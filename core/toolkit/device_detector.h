@@ -7,6 +7,7 @@
 
 namespace core {
 
+/// Whether the game runs on a phone or a tablet.
 struct DeviceDetector {
     enum class DEVICE_TYPE { UNKNOWN, PHONE, TABLET, LUDEX_EDITOR };
 
@@ -15,6 +16,7 @@ struct DeviceDetector {
     static DEVICE_TYPE GetDeviceTypeWithoutEditor() { return GetDeviceType(); }
 };
 
+/// Which device models have a notch at the top of the screen.
 struct DeviceIdentifier {
     static constexpr std::array<std::string_view, 8> _devicesWithNotch{
         "iPhone10,3", "iPhone10,6", "iPhone11,8", "iPhone11,2", "iPhone11,4", "iPhone12,1", "iPhone12,3", "iPhone12,5"};

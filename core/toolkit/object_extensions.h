@@ -13,6 +13,7 @@ class RectTransform;
 
 namespace core {
 
+/// Questions and small changes about a scene object and what lies below it.
 struct SceneObjectExtensions {
     /// Unset for a plain transform.
     static Ref<RectTransform> GetRectTransform(const SceneObject& object);
@@ -28,6 +29,7 @@ struct SceneObjectExtensions {
     static std::string GetHierarchyName(const SceneObject& object) { return GetHierarchyName(object.GetTransform()); }
 };
 
+/// Whether an object carries a component of a type.
 struct SceneObjectUtils {
     /// Takes a scene object or any of its components.
     template <class T>

@@ -70,6 +70,7 @@ private:
     }
 };
 
+/// Looks types and methods up by name.
 struct IntrospectionExtensions {
     /// By full name; anything after a comma is ignored. Every answer is remembered, null too. Any thread may ask.
     static const TypeInfo* GetTypeFromString(std::string_view typeName);

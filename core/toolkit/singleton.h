@@ -56,6 +56,7 @@ private:
     static State& GetState() { return Engine::Slot<State>(); }
 };
 
+/// A settings asset that is told when it has been loaded or made.
 class IScriptableSingleton {
 public:
     virtual ~IScriptableSingleton() = default;

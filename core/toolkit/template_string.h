@@ -8,6 +8,7 @@
 
 namespace core {
 
+/// Fills the "{{key}}" placeholders of a text.
 struct TemplateString {
     using Replacements = Dictionary<std::string, std::string>;
     /// Gives the regular expression that stands for a key.
@@ -19,6 +20,7 @@ struct TemplateString {
                                const PatternOfKey& templatePredica = {});
 };
 
+/// Fills the placeholders of a file.
 struct TemplateFile {
     /// The same for a content file, by its path with the extension. Writes the result, and gives it too.
     static std::string replace(std::string_view inputFile, const std::filesystem::path& outputFile,

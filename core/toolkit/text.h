@@ -72,6 +72,7 @@ std::string ToText(const T& value) {
     }
 }
 
+/// Values as text, the same in every locale.
 struct ObjectExtension {
     /// The form in which analytics sends and stores values.
     template <class T>

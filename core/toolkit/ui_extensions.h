@@ -9,6 +9,7 @@ class Camera;
 
 namespace core {
 
+/// Where a rectangle of the UI stands on the screen, and its edges.
 struct VessorRectTrasformExtensions {
     /// For a rectangle on a screen canvas, whose corners are screen positions whatever the camera.
     static int CountCornersVisibleFrom(const Ref<RectTransform>& rect, const Ref<Camera>& camera = {});
@@ -28,6 +29,7 @@ struct VessorRectTrasformExtensions {
     static void SetBottom(RectTransform& rect, float value) { rect.SetOffsetMin({rect.OffsetMin().x, value}); }
 };
 
+/// What the pointer is over.
 struct EventSystemExtensions {
     /// Whether a button lies under the pointer, on top or not.
     static bool IsTouchOverUIObject();

@@ -63,6 +63,7 @@ struct ValueExtension {
     static Rect WithPadding(const Rect& rect, int padding);
 };
 
+/// Colours, and the colour that stands for a text.
 struct ColorExtensions {
     static constexpr Color WithAlpha(const Color& color, float alpha) { return color.WithAlpha(alpha); }
     /// Over the text's UTF-16 code units; the same on every device.

@@ -25,6 +25,7 @@ struct GameStateData {
     BindableEvent<> onDisable;
 };
 
+/// Tells whoever asks when the flow has gone from one state to another.
 struct GameFlowEvents {
     /// (current, previous)
     using Handler = Callback<Ref<GameState>, Ref<GameState>>;

@@ -7,6 +7,7 @@ namespace gameplay {
 
 namespace Utils {
 
+/// Moves a whole tree of scene objects to one layer.
 struct SceneObjectUtils {
     /// A missing object is left alone.
     static void SetLayerRecursively(const Ref<SceneObject>& object, int newLayer) {

@@ -37,6 +37,7 @@ private:
 using RangeIntValue = RangeValue<int>;
 using RangeFloatValue = RangeValue<float>;
 
+/// A range for each axis. In content: {"x": {"min": 0, "max": 1}, ...}.
 struct RangeVectorValue {
     static void Describe(Type<RangeVectorValue>& type) {
         type.Name("Framework.Utils.RangeVectorValue")

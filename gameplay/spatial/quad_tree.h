@@ -12,6 +12,7 @@
 
 namespace gameplay {
 
+/// Something that a quadtree can hold.
 class IQuadTreeItem {
 public:
     virtual ~IQuadTreeItem() = default;
