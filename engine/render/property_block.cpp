@@ -40,10 +40,6 @@ void PropertyBlock::Set(PropertyId id, const Value& value) {
     }
 }
 
-void PropertyBlock::Remove(PropertyId id) {
-    std::erase_if(_entries, [id](const Entry& entry) { return entry.id == id; });
-}
-
 const PropertyBlock::Value* PropertyBlock::Find(PropertyId id) const {
     const auto found = std::ranges::find(_entries, id, &Entry::id);
     return found != _entries.end() ? &found->value : nullptr;

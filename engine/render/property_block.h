@@ -65,7 +65,6 @@ public:
     void SetTexture(PropertyId id, const Ref<Texture>& value) { Set(id, value); }
 
     void Set(PropertyId id, const Value& value);
-    void Remove(PropertyId id);
     const Value* Find(PropertyId id) const;
     /// In order of id.
     const std::vector<Entry>& Entries() const { return _entries; }

@@ -22,8 +22,6 @@ Ref<SceneObject> EventSystem::Raycast(const Vec2& position) {
 
 bool EventSystem::IsPointerOverUI(int finger) { return Input::IsOverUi(finger); }
 
-Ref<SceneObject> EventSystem::Selected() { return Engine::Slot<PointerRouter>().Selected(); }
-
 void EventSystem::Select(const Ref<SceneObject>& object) { Engine::Slot<PointerRouter>().Select(object); }
 
 void EventSystem::OnActivated() { Engine::Slot<PointerRouter>().settings = this; }

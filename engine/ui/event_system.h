@@ -25,8 +25,7 @@ public:
     /// Whether that finger is on such an element, as of this frame. It is known before the finger events are raised.
     static bool IsPointerOverUI(int finger);
 
-    /// The object last pressed; unset after a press on nothing.
-    static Ref<SceneObject> Selected();
+    /// As a press on it would. The selection is the object last pressed, and a press on nothing clears it.
     static void Select(const Ref<SceneObject>& object);
 
 protected:

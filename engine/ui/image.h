@@ -20,7 +20,6 @@ public:
 
     const Ref<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(const Ref<Sprite>& value);
-    ImageType GetImageType() const { return imageType; }
     void SetImageType(ImageType value) { imageType = value; }
     /// From 0 for full colour to 1 for grey.
     float GrayscaleAmount() const { return grayscaleAmount; }

@@ -16,7 +16,6 @@ public:
 
     Ref<EventSystem> settings;
 
-    const Ref<SceneObject>& Selected() const { return _selected; }
     void Select(const Ref<SceneObject>& object);
 
 private:

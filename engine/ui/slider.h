@@ -18,7 +18,6 @@ public:
     /// These two keep the value valid without raising `onValueChanged`.
     void SetRange(float min, float max);
     void SetWholeNumbers(bool whole);
-    bool WholeNumbers() const { return wholeNumbers; }
     const Ref<RectTransform>& HandleRect() const { return handleRect; }
 
     void OnPointerDown(const PointerEvent& event) override;
