@@ -36,10 +36,8 @@ void HeroResourcesSpawner::Spill(const ResourceRewardData& kind, float amount) {
     for (int i = 0; i < count; ++i) {
         const Ref<ResourceReward> pickup = ObjectsPool::Instance()->GetAvailable(kind.rewardTemplate);
         if (!pickup) continue;
-        pickup->GetTransform().SetPosition(GetTransform().Position());
-        pickup->GetTransform().SetRotation(GetTransform().Rotation());
         const int worth = FloorToInt(static_cast<double>(bundles) * kind.collectAmount / count);
-        pickup->Init(RandomToss(_heroResourceSpawnerData->emitForce), FROM_HERO_NAME, worth);
+        pickup->TossFrom(GetTransform(), _heroResourceSpawnerData->emitForce, FROM_HERO_NAME, worth);
     }
 }
 
