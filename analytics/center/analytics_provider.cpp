@@ -13,6 +13,15 @@ void IAnalyticsProvider::WarningAboutNullConfig() const {
                           "No AnalyticsConfigTemplate attached to the " + Name() + " provider.");
 }
 
+bool IAnalyticsProvider::KeepConfiguration(const Ref<AnalyticsConfigTemplate>& config) {
+    if (!config) {
+        WarningAboutNullConfig();
+        return false;
+    }
+    configuration = config;
+    return true;
+}
+
 void IAnalyticsProvider::RegisterInitializationCallBack(Callback<> action) {
     if (IsReady()) {
         action();

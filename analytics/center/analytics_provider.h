@@ -16,7 +16,7 @@ public:
     const std::string& Name() const final { return _name; }
     virtual bool IsReady() const = 0;
 
-    /// By convention it keeps `config` and ends with `FlushInitCallBacks`; without one it only warns.
+    /// By convention it keeps `config` with `KeepConfiguration`, and ends with `FlushInitCallBacks`.
     virtual void Init(const Ref<AnalyticsConfigTemplate>& config) = 0;
     virtual void SendTransaction(const Transaction& transaction) = 0;
     virtual void SendEvent(const std::string& key, float value, EventParameters parameters) = 0;
@@ -31,6 +31,9 @@ public:
 
 protected:
     explicit IAnalyticsProvider(std::string_view name) : _name(name) {}
+
+    /// Keeps the configuration for `Init`; without one it warns and gives false.
+    bool KeepConfiguration(const Ref<AnalyticsConfigTemplate>& config);
 
     Ref<AnalyticsConfigTemplate> configuration;
 

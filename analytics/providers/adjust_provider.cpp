@@ -19,11 +19,7 @@ bool AdjustProvider::IsReady() const { return AdjustSdk::Current().IsEnabled(); 
 
 void AdjustProvider::Init(const Ref<AnalyticsConfigTemplate>& config) {
     const Ref<AdjustAnalyticsConfig> settings = config.As<AdjustAnalyticsConfig>();
-    if (!settings) {
-        WarningAboutNullConfig();
-        return;
-    }
-    configuration = config;
+    if (!KeepConfiguration(settings)) return;
 
     AdjustSdk& sdk = AdjustSdk::Current();
     const AdjustSdk::Config sdkConfig{

@@ -40,11 +40,7 @@ void FacebookAnalytics::Describe(Type<FacebookAnalytics>& type) {
 bool FacebookAnalytics::IsReady() const { return FacebookSdk::Current().IsInitialized(); }
 
 void FacebookAnalytics::Init(const Ref<AnalyticsConfigTemplate>& config) {
-    if (!config) {
-        WarningAboutNullConfig();
-        return;
-    }
-    configuration = config;
+    if (!KeepConfiguration(config)) return;
     FbWraper::Init();
     FlushInitCallBacks();
 }

@@ -20,11 +20,7 @@ void GameAnalyticsProvider::Describe(Type<GameAnalyticsProvider>& type) {
 }
 
 void GameAnalyticsProvider::Init(const Ref<AnalyticsConfigTemplate>& config) {
-    if (!config) {
-        WarningAboutNullConfig();
-        return;
-    }
-    configuration = config;
+    if (!KeepConfiguration(config)) return;
     GameAnalyticsSdk::Current().Initialize();
     FlushInitCallBacks();
 }
