@@ -42,6 +42,25 @@ Clock Split(WallTime now) {
 int TwelveHour(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
 const char* Designator(int hour) { return hour < 12 ? "AM" : "PM"; }
 
+/// "3/3/2025 2:05:09 PM"
+std::string GeneralDate(WallTime now) {
+    const Clock clock = Split(now);
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", clock.month, clock.day, clock.year, TwelveHour(clock.hour),
+                       clock.minute, clock.second, Designator(clock.hour));
+}
+
+/// "logs_1.4.0(27)_tower_2025_3_3 02:05:09 PM"; without an application, "logs_2025_3_3 02:05:09 PM".
+std::string FileName(WallTime now) {
+    std::string name = "logs";
+    if (const auto application = core::ApplicationController::GetSelectedApplication()) {
+        name += "_" + application->VersionNumber + "(" + std::to_string(application->BuildNumber) + ")_" +
+                application->Slug;
+    }
+    const Clock clock = Split(now);
+    return name + fmt::format("_{}_{}_{} {:02}:{:02}:{:02} {}", clock.year, clock.month, clock.day,
+                              TwelveHour(clock.hour), clock.minute, clock.second, Designator(clock.hour));
+}
+
 constexpr const char* NO_RESPONSE = "No response from request";
 
 std::string StatusText(const HttpResponse& response) {
@@ -137,7 +156,7 @@ Texts MakeTexts(const LogSystem& console, WallTime now) {
                         std::to_string(application->BuildNumber) + "\n";
     }
     texts.device = Device::Name();
-    texts.date = LogSharing::GeneralDate(now);
+    texts.date = GeneralDate(now);
     const bool single =
         console._isLogDetail && console._logDetailId >= 0 && console._logDetailId < console.logsList.Count();
     if (single) {
@@ -200,23 +219,6 @@ namespace {
 bool Start(LogSystem& console, LogSharing::Share& share);
 
 }  // namespace
-
-std::string LogSharing::GeneralDate(WallTime now) {
-    const Clock clock = Split(now);
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", clock.month, clock.day, clock.year, TwelveHour(clock.hour),
-                       clock.minute, clock.second, Designator(clock.hour));
-}
-
-std::string LogSharing::FileName(WallTime now) {
-    std::string name = "logs";
-    if (const auto application = core::ApplicationController::GetSelectedApplication()) {
-        name += "_" + application->VersionNumber + "(" + std::to_string(application->BuildNumber) + ")_" +
-                application->Slug;
-    }
-    const Clock clock = Split(now);
-    return name + fmt::format("_{}_{}_{} {:02}:{:02}:{:02} {}", clock.year, clock.month, clock.day,
-                              TwelveHour(clock.hour), clock.minute, clock.second, Designator(clock.hour));
-}
 
 std::size_t LogSharing::Utf16Length(const std::string& text) {
     std::size_t units = 0;

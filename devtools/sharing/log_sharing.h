@@ -6,7 +6,6 @@
 
 #include "devtools/layer.h"
 #include "engine/async/task.h"
-#include "engine/system/time.h"
 
 namespace devtools {
 
@@ -28,11 +27,6 @@ public:
     static std::vector<std::string> ListSeparation(const std::string& logs);
     /// Its length in UTF-16 code units, as Slack counts it.
     static std::size_t Utf16Length(const std::string& text);
-
-    /// "logs_1.4.0(27)_tower_2025_3_3 02:05:09 PM"; without an application, "logs_2025_3_3 02:05:09 PM".
-    static std::string FileName(WallTime now);
-    /// "3/3/2025 2:05:09 PM"
-    static std::string GeneralDate(WallTime now);
 
     /// What one share knows; each share has its own.
     struct Share;
