@@ -21,12 +21,6 @@ void BoolSerialization::DisplayValue(const std::any& value) {
     if (toggle) toggle->SetIsOn(*on, Raise::NO);
 }
 
-void BoolSerialization::SetReadOnly(bool readOnly) {
-    if (!toggle) return;
-    toggle->SetInteractable(!readOnly);
-    if (!readOnly) return;
-    if (toggle->TargetGraphic()) toggle->TargetGraphic()->SetColor(readOnlyBgColor);
-    if (toggle->CheckMark()) toggle->CheckMark()->SetColor(readOnlyTextcolor);
-}
+void BoolSerialization::SetReadOnly(bool readOnly) { Lock(toggle, toggle ? toggle->CheckMark() : nullptr, readOnly); }
 
 }  // namespace devtools

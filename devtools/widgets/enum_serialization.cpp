@@ -47,11 +47,7 @@ void EnumSerialization::OnInputChanged(int index) {
 }
 
 void EnumSerialization::SetReadOnly(bool readOnly) {
-    if (!dropdown) return;
-    dropdown->SetInteractable(!readOnly);
-    if (!readOnly) return;
-    if (dropdown->TargetGraphic()) dropdown->TargetGraphic()->SetColor(readOnlyBgColor);
-    if (dropdown->CaptionText()) dropdown->CaptionText()->SetColor(readOnlyTextcolor);
+    Lock(dropdown, dropdown ? dropdown->CaptionText() : nullptr, readOnly);
 }
 
 }  // namespace devtools

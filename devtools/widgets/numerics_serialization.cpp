@@ -103,12 +103,7 @@ void BaseNumericsSerialization::ApplyReadOnly(bool readOnly) {
     }
     for (const Ref<Button>& button : {block.shifterPlusButton, block.shifterMinusButton}) {
         if (!button) continue;
-        button->SetInteractable(!readOnly);
-        if (!readOnly) continue;
-        if (const Ref<Graphic> own = button->TargetGraphic()) own->SetColor(readOnlyBgColor);
-        if (const Ref<Image> mark = button->GetSceneObject().GetComponentInChildren<Image>(Inactive::INCLUDE)) {
-            mark->SetColor(readOnlyTextcolor);
-        }
+        Lock(button, button->GetSceneObject().GetComponentInChildren<Image>(Inactive::INCLUDE), readOnly);
     }
 }
 

@@ -58,12 +58,16 @@ void TypeSerialization::ShowText(const Ref<InputField>& input, const std::string
     if (input && input->GetText() != text) input->SetText(text, Raise::NO);
 }
 
-void TypeSerialization::LockInput(const Ref<InputField>& input, bool readOnly) const {
-    if (!input) return;
-    input->SetInteractable(!readOnly);
+void TypeSerialization::Lock(const Ref<Selectable>& control, const Ref<Graphic>& foreground, bool readOnly) const {
+    if (!control) return;
+    control->SetInteractable(!readOnly);
     if (!readOnly) return;
-    if (input->TargetGraphic()) input->TargetGraphic()->SetColor(readOnlyBgColor);
-    if (input->TextComponent()) input->TextComponent()->SetColor(readOnlyTextcolor);
+    if (control->TargetGraphic()) control->TargetGraphic()->SetColor(readOnlyBgColor);
+    if (foreground) foreground->SetColor(readOnlyTextcolor);
+}
+
+void TypeSerialization::LockInput(const Ref<InputField>& input, bool readOnly) const {
+    Lock(input, input ? input->TextComponent() : nullptr, readOnly);
 }
 
 namespace {

@@ -9,8 +9,10 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+class Graphic;
 class InputField;
-}
+class Selectable;
+}  // namespace engine
 
 namespace devtools {
 
@@ -44,7 +46,9 @@ protected:
     static void WarnCannotCast(const std::any& value, std::string_view typeName);
     /// Shows `text` without raising the input's change, so that showing a value never writes it back.
     static void ShowText(const Ref<InputField>& input, const std::string& text);
-    /// Makes the input editable, or locked and in the read-only colours.
+    /// Makes the control usable, or locked in the read-only colours: its background, and `foreground` (its text or
+    /// mark) in the read-only text colour.
+    void Lock(const Ref<Selectable>& control, const Ref<Graphic>& foreground, bool readOnly) const;
     void LockInput(const Ref<InputField>& input, bool readOnly) const;
 
 private:
