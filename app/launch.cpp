@@ -10,7 +10,7 @@
 #include "app/types.h"
 #include "core/services/tarvexer_checker.h"
 #include "engine/scene/scene.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 #include "engine/system/settings.h"
 #include "engine/system/window.h"
 

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "engine/content/content.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 
 namespace app {
 namespace {

@@ -21,6 +21,7 @@
 #include "core/toolkit/main_thread_executor.h"
 #include "core/toolkit/tasks_extensions.h"
 #include "engine/math/scalar.h"
+#include "engine/system/app_info.h"
 #include "engine/system/device.h"
 #include "engine/system/guid.h"
 #include "engine/system/log.h"

@@ -8,6 +8,7 @@
 #include "core/services/tarvexer_checker.h"
 #include "core/storage/data_cache.h"
 #include "engine/engine.h"
+#include "engine/system/app_info.h"
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
 

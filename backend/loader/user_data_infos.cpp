@@ -2,7 +2,7 @@
 
 #include "core/storage/data_cache.h"
 #include "engine/engine.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 #include "core/services/application.h"
 
 #include "core/json/json_extensions.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 
 namespace core {
 

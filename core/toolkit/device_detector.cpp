@@ -1,6 +1,7 @@
 #include "core/toolkit/device_detector.h"
 
 #include "engine/engine.h"
+#include "engine/system/app_info.h"
 #include "engine/system/device.h"
 #include "engine/system/screen.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/canvas_queue.h"
 #include "engine/scene/event.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/system/app_info.h"
 #include "engine/system/error.h"
 #include "engine/system/guid.h"
 #include "engine/system/preferences.h"
@@ -76,18 +77,5 @@ void Device::SetLocale(std::string language, std::string region) {
 
 NetworkReachability Device::Reachability() { return Engine::Slot<Network>().reachability; }
 void Device::SetReachability(NetworkReachability reachability) { Engine::Slot<Network>().reachability = reachability; }
-
-std::string_view AppInfo::ProductName() { return "Towerhaul"; }
-std::string_view AppInfo::Identifier() { return "com.tarvex.towerhaul"; }
-std::string_view AppInfo::Version() { return TOWERHAUL_VERSION; }
-std::string_view AppInfo::Platform() { return SDL_GetPlatform(); }
-
-std::filesystem::path AppInfo::DefaultDataDir() {
-    const SdlMemory<char> folder(SDL_GetPrefPath("Tarvex", std::string(ProductName()).c_str()), SDL_free);
-    if (!folder) throw Error(fmt::format("There is no folder for the user's data: {}", SDL_GetError()));
-    std::error_code readOnly;
-    std::filesystem::permissions(folder.get(), std::filesystem::perms::owner_all, readOnly);
-    return folder.get();
-}
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,19 +30,6 @@ public:
     static NetworkReachability Reachability();
     static bool IsOnline() { return Reachability() != NetworkReachability::NOT_REACHABLE; }
     static void SetReachability(NetworkReachability reachability);
-};
-
-/// Facts about this build of the program. None needs a running engine.
-class AppInfo {
-public:
-    static std::string_view ProductName();
-    /// The package name.
-    static std::string_view Identifier();
-    static std::string_view Version();
-    /// "Linux", "Android"...
-    static std::string_view Platform();
-    /// The user's folder for this program's preferences, made if need be and closed to other users.
-    static std::filesystem::path DefaultDataDir();
 };
 
 }  // namespace engine

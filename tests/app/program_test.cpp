@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "app/launch.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 #include "engine/system/preferences.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/virtual_display.h"

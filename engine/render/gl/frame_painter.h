@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/camera.h"
+#include "engine/render/canvas_queue.h"
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/sprite_painter.h"
 

@@ -3,6 +3,7 @@
 #include "backend/backoffice/member_controller.h"
 #include "backend/requests/web_request.h"
 #include "core/storage/data_cache.h"
+#include "engine/system/app_info.h"
 #include "engine/system/device.h"
 #include "tests/backend/backend_test.h"
 

@@ -4,7 +4,7 @@
 #include "backend/requests/form_file.h"
 #include "core/storage/data_cache.h"
 #include "engine/math/name_hash.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 #include "tests/backend/backend_test.h"
 
 namespace backend {

@@ -3,7 +3,7 @@
 #include "core/services/symbols_manager.h"
 #include "core/services/tarvexer_checker.h"
 #include "core/services/workspace_settings.h"
-#include "engine/system/device.h"
+#include "engine/system/app_info.h"
 #include "engine/system/settings.h"
 #include "platform/installation.h"
 #include "tests/core/core_test.h"
