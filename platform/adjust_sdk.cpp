@@ -1,22 +1,16 @@
 #include "platform/adjust_sdk.h"
 
-#include "engine/engine.h"
-#include "engine/system/error.h"
+#include "platform/installed.h"
 
 namespace platform {
 namespace {
 
-struct InstalledSdk {
-    std::shared_ptr<AdjustSdk> sdk = std::make_shared<DesktopAdjustSdk>();
-};
+using Implementation = Installed<AdjustSdk, DesktopAdjustSdk>;
 
 }  // namespace
 
-AdjustSdk& AdjustSdk::Current() { return *Engine::Slot<InstalledSdk>().sdk; }
+AdjustSdk& AdjustSdk::Current() { return Implementation::Current(); }
 
-void AdjustSdk::Install(std::shared_ptr<AdjustSdk> sdk) {
-    if (!sdk) throw ArgumentNullError("sdk");
-    Engine::Slot<InstalledSdk>().sdk = std::move(sdk);
-}
+void AdjustSdk::Install(std::shared_ptr<AdjustSdk> sdk) { Implementation::Install(std::move(sdk), "sdk"); }
 
 }  // namespace platform

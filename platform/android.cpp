@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/engine.h"
+#include "platform/installed.h"
 
 namespace platform {
 namespace {
@@ -12,9 +12,7 @@ constexpr const char* LOOPER = "android.os.Looper";
 constexpr const char* THREAD = "java.lang.Thread";
 constexpr const char* CRASH_HANDLER = "java.lang.Thread$UncaughtExceptionHandler";
 
-struct InstalledBridge {
-    std::shared_ptr<AndroidBridge> bridge = std::make_shared<DesktopAndroidBridge>();
-};
+using Implementation = Installed<AndroidBridge, DesktopAndroidBridge>;
 
 template <class T>
 const T& As(const AndroidValue& value, std::string_view kind) {
@@ -55,11 +53,10 @@ std::string AsText(const AndroidValue& value) {
     return std::holds_alternative<std::monostate>(value) ? std::string() : As<std::string>(value, "a text");
 }
 
-AndroidBridge& AndroidBridge::Current() { return *Engine::Slot<InstalledBridge>().bridge; }
+AndroidBridge& AndroidBridge::Current() { return Implementation::Current(); }
 
 void AndroidBridge::Install(std::shared_ptr<AndroidBridge> bridge) {
-    if (!bridge) throw ArgumentNullError("bridge");
-    Engine::Slot<InstalledBridge>().bridge = std::move(bridge);
+    Implementation::Install(std::move(bridge), "bridge");
 }
 
 AndroidObject DesktopAndroidBridge::CurrentActivity() { return {ACTIVITY}; }

@@ -1,23 +1,18 @@
 #include "platform/facebook_sdk.h"
 
 #include "engine/engine.h"
-#include "engine/system/error.h"
+#include "platform/installed.h"
 
 namespace platform {
 namespace {
 
-struct InstalledSdk {
-    std::shared_ptr<FacebookSdk> sdk = std::make_shared<DesktopFacebookSdk>();
-};
+using Implementation = Installed<FacebookSdk, DesktopFacebookSdk>;
 
 }  // namespace
 
-FacebookSdk& FacebookSdk::Current() { return *Engine::Slot<InstalledSdk>().sdk; }
+FacebookSdk& FacebookSdk::Current() { return Implementation::Current(); }
 
-void FacebookSdk::Install(std::shared_ptr<FacebookSdk> sdk) {
-    if (!sdk) throw ArgumentNullError("sdk");
-    Engine::Slot<InstalledSdk>().sdk = std::move(sdk);
-}
+void FacebookSdk::Install(std::shared_ptr<FacebookSdk> sdk) { Implementation::Install(std::move(sdk), "sdk"); }
 
 void DesktopFacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
     Engine::Current().Post([initialized = _initialized, onInitComplete] {

@@ -1,22 +1,18 @@
 #include "platform/game_analytics_sdk.h"
 
-#include "engine/engine.h"
-#include "engine/system/error.h"
+#include "platform/installed.h"
 
 namespace platform {
 namespace {
 
-struct InstalledSdk {
-    std::shared_ptr<GameAnalyticsSdk> sdk = std::make_shared<DesktopGameAnalyticsSdk>();
-};
+using Implementation = Installed<GameAnalyticsSdk, DesktopGameAnalyticsSdk>;
 
 }  // namespace
 
-GameAnalyticsSdk& GameAnalyticsSdk::Current() { return *Engine::Slot<InstalledSdk>().sdk; }
+GameAnalyticsSdk& GameAnalyticsSdk::Current() { return Implementation::Current(); }
 
 void GameAnalyticsSdk::Install(std::shared_ptr<GameAnalyticsSdk> sdk) {
-    if (!sdk) throw ArgumentNullError("sdk");
-    Engine::Slot<InstalledSdk>().sdk = std::move(sdk);
+    Implementation::Install(std::move(sdk), "sdk");
 }
 
 }  // namespace platform
