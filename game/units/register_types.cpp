@@ -1,6 +1,7 @@
 #include "game/units/register_types.h"
 
 #include "engine/types/type_registry.h"
+#include "game/units/buy_data.h"
 #include "game/units/circular_melee_weapon.h"
 #include "game/units/crow_data.h"
 #include "game/units/health_controller.h"

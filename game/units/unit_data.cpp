@@ -1,16 +1,9 @@
 #include "game/units/unit_data.h"
 
-#include "engine/system/time.h"
 #include "game/resources/resource_reward_data.h"
 #include "game/units/unit_controller.h"
 
 namespace game {
-
-void BuyData::Describe(Type<BuyData>& type) { type.Name("Unit.Data.BuyData").Field("buyCurve", &BuyData::buyCurve); }
-
-float BuyData::GetBuyTime(double startTime) const {
-    return buyCurve.Evaluate(static_cast<float>(Time::Now() - startTime));
-}
 
 void UnitData::Describe(Type<UnitData>& type) {
     type.Name("Unit.Data.UnitData")

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "game/units/buy_data.h"
 #include "game/units/pushbacker.h"
 #include "gameplay/sets/data_set.h"
 
@@ -11,17 +12,6 @@ namespace game {
 class UnitController;
 class ResourceRewardData;
 struct UnitDataSet;
-
-/// How quickly a held purchase repeats.
-struct BuyData : DataAsset {
-    static void Describe(Type<BuyData>& type);
-
-    /// The pause before the next purchase, for a hold that began at that game time.
-    float GetBuyTime(double startTime) const;
-
-    /// The pause over the seconds held.
-    Curve buyCurve;
-};
 
 /// One kind of soldier.
 class UnitData : public ListableData<UnitData> {
