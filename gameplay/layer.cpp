@@ -35,9 +35,9 @@
 #include "gameplay/input/stick_input_controller.h"
 #include "gameplay/input/stick_ui.h"
 #include "gameplay/pool/objects_pool.h"
-#include "gameplay/widgets/safe_area_container.h"
 #include "gameplay/widgets/keep_clear.h"
 #include "gameplay/widgets/readable_size.h"
+#include "gameplay/widgets/safe_area_container.h"
 #include "gameplay/widgets/stay_on_screen.h"
 #include "gameplay/widgets/tweened_progress_bar.h"
 
