@@ -19,11 +19,7 @@ void CellScript::ConfigureLogCell(const LogTemplateInfo& info) {
     if (background) {
         background->SetColor(info.backgroundActive ? Color::FromBytes(33, 34, 37) : Color::FromBytes(20, 21, 23));
     }
-    const LogType type = info.logType == "Warning" ? LogType::Warning
-                         : info.logType == "Error" || info.logType == "Assert" || info.logType == "Exception"
-                             ? LogType::Error
-                             : LogType::Log;
-    if (typeLabel) UpdateLogType(*typeLabel, type);
+    if (typeLabel) UpdateLogType(*typeLabel, LogTypeOf(info.logType).value_or(LogType::Log));
     // A row has room for one line: the rest shows in the detail view.
     const std::size_t lineEnd = info.description.find_first_of("\r\n");
     if (descriptionLabel) {
@@ -40,17 +36,17 @@ void CellScript::UpdateLogType(Image& image, LogType type) {
     switch (type) {
         case LogType::Warning:
             image.SetSprite(refs.warningLogsAsset);
-            image.SetColor(Color::FromBytes(255, 199, 0));
+            image.SetColor(LogTypeColor(type));
             break;
         case LogType::Log:
             image.SetSprite(refs.infoLogsAsset);
-            image.SetColor(Color::FromBytes(235, 235, 235));
+            image.SetColor(LogTypeColor(type));
             break;
         case LogType::Error:
         case LogType::Assert:
         case LogType::Exception:
             image.SetSprite(refs.errorLogsAsset);
-            image.SetColor(Color::FromBytes(255, 1, 62));
+            image.SetColor(LogTypeColor(type));
             break;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "devtools/layer.h"
+#include "engine/math/color.h"
 #include "engine/types/value_type.h"
 
 namespace devtools {
@@ -12,6 +15,10 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 void Describe(EnumType<LogType>& type);
 /// "Error", "Warning"...; a number outside the five prints as itself.
 std::string LogTypeName(LogType type);
+/// The severity that a name stands for; none for a name that is none of the five.
+std::optional<LogType> LogTypeOf(std::string_view name);
+/// The colour that marks a severity in the console. Errors, asserts and exceptions share one.
+Color LogTypeColor(LogType type);
 
 /// One captured line of the log.
 class LogEntry {

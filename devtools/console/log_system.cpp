@@ -38,9 +38,6 @@ struct Console {
 constexpr Color SELECTED_BACKGROUND = Color::FromBytes(33, 34, 37);
 constexpr Color UNSELECTED_BACKGROUND = Color::FromBytes(45, 46, 50);
 constexpr Color UNSELECTED_ICON = Color::FromBytes(102, 102, 102);
-constexpr Color INFO_COLOR = Color::FromBytes(235, 235, 235);
-constexpr Color WARNING_COLOR = Color::FromBytes(255, 199, 0);
-constexpr Color ERROR_COLOR = Color::FromBytes(255, 1, 62);
 constexpr Color ODD_DETAIL_ROW = Color::FromBytes(33, 34, 37);
 constexpr Color EVEN_DETAIL_ROW = Color::FromBytes(20, 21, 23);
 
@@ -420,7 +417,7 @@ void LogSystem::UpdateButtonsBackgroundColor(const std::string& type) {
     const Ref<Image>& background = info ? refs.infoLogs : warning ? refs.warningLogs : refs.errorLogs;
     const Ref<Image>& icon = info ? refs.infoLogsSprite : warning ? refs.warningLogsSprite : refs.errorLogsSprite;
     const Ref<Text>& counter = info ? refs.infoLogsCount : warning ? refs.warningLogsCount : refs.errorLogsCount;
-    const Color iconColor = info ? INFO_COLOR : warning ? WARNING_COLOR : ERROR_COLOR;
+    const Color iconColor = LogTypeColor(info ? LogType::Log : warning ? LogType::Warning : LogType::Error);
     if (background) background->SetColor(selected ? SELECTED_BACKGROUND : UNSELECTED_BACKGROUND);
     if (icon) icon->SetColor(selected ? iconColor : UNSELECTED_ICON);
     if (counter) counter->SetColor(selected ? Color::White() : Color::FromBytes(125, 123, 123));
@@ -459,11 +456,8 @@ void LogSystem::ShowLogDetails(const LogTemplate& row) {
         }
         if (k == 0 && templatesRefs.detailedLogType && row.type) {
             templatesRefs.detailedLogType->SetSprite(row.type->GetSprite());
-            const std::string& kind = container.logType;
-            if (kind == "Log") templatesRefs.detailedLogType->SetColor(INFO_COLOR);
-            if (kind == "Warning") templatesRefs.detailedLogType->SetColor(WARNING_COLOR);
-            if (kind == "Error" || kind == "Exception" || kind == "Assert") {
-                templatesRefs.detailedLogType->SetColor(ERROR_COLOR);
+            if (const std::optional<LogType> kind = LogTypeOf(container.logType)) {
+                templatesRefs.detailedLogType->SetColor(LogTypeColor(*kind));
             }
         }
         if (detail->background) detail->background->SetColor(k % 2 == 0 ? ODD_DETAIL_ROW : EVEN_DETAIL_ROW);
