@@ -3,6 +3,7 @@
 #include "engine/types/type_registry.h"
 #include "game/army/army_controller.h"
 #include "game/army/army_runtime_set.h"
+#include "game/army/transform_formation.h"
 
 namespace game {
 

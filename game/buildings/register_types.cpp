@@ -3,10 +3,15 @@
 #include "engine/types/type_registry.h"
 #include "game/buildings/building_asset_swapper.h"
 #include "game/buildings/building_build_ui.h"
+#include "game/buildings/building_controller_runtime_set.h"
+#include "game/buildings/building_data.h"
+#include "game/buildings/building_events.h"
 #include "game/buildings/debug_unit_spawner.h"
 #include "game/buildings/tower_defense_ui.h"
+#include "game/buildings/tower_defense_ui_item.h"
 #include "game/buildings/tower_range_controller.h"
 #include "game/buildings/unit_builder_controller.h"
+#include "game/buildings/unit_builder_events.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
 #include "game/economy/market_ui.h"
+#include "game/economy/market_ui_item.h"
 #include "game/economy/marketer_controller.h"
 
 namespace game {

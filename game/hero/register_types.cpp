@@ -2,10 +2,13 @@
 
 #include "engine/types/type_registry.h"
 #include "game/hero/back_pack_anchor.h"
+#include "game/hero/bag_coin.h"
 #include "game/hero/builder_animator.h"
 #include "game/hero/builder_controller.h"
 #include "game/hero/character_animator.h"
 #include "game/hero/character_entity.h"
+#include "game/hero/character_entity_runtime_data_quadtree_system.h"
+#include "game/hero/character_entity_runtime_data_runtime_set.h"
 #include "game/hero/character_mover.h"
 #include "game/hero/character_mover_control.h"
 #include "game/hero/debug_hero.h"

@@ -8,6 +8,7 @@
 #include "game/match/in_game_manager.h"
 #include "game/match/in_game_spawner_root_setter.h"
 #include "game/match/in_game_state.h"
+#include "game/match/matchmaking_events.h"
 #include "game/match/time_manager.h"
 #include "game/match/tips_data.h"
 

@@ -4,6 +4,7 @@
 #include "game/resources/resource_collect_ui.h"
 #include "game/resources/resource_controller.h"
 #include "game/resources/resource_cuts.h"
+#include "game/resources/resource_data.h"
 #include "game/resources/resource_respawner.h"
 #include "game/resources/resource_reward.h"
 #include "game/resources/resource_reward_collector_controller.h"
