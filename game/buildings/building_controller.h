@@ -18,7 +18,6 @@ class AnalyticsManager;
 
 namespace game {
 
-class ArmyController;
 class ArmyData;
 
 /// A tower, a barracks or a market: raised by pouring its recipe in, and a site again once it has been knocked down.

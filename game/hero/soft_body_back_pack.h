@@ -9,7 +9,6 @@
 #include "game/hero/back_pack_anchor.h"
 #include "game/hero/bag_coin.h"
 #include "gameplay/entities/health.h"
-#include "gameplay/pool/poolable_object.h"
 
 namespace game {
 
