@@ -182,76 +182,7 @@ std::string Counts(const LogSystem& console) {
            "Error/Assert/Exception: " + std::to_string(console._logsError.size()) + ")";
 }
 
-}  // namespace
-
-void LogSharing::ShareLogsWithFile(const Ref<LogSystem>& console) {
-    if (console) (void)Run(console, true);
-}
-
-void LogSharing::ShareLogsWithText(const Ref<LogSystem>& console) {
-    if (console) (void)Run(console, false);
-}
-
-Task<> LogSharing::Run(Ref<LogSystem> console, bool asFile) {
-    auto share = std::make_shared<Share>();
-    std::string fault;
-    try {
-        // GCC 12 runs both arms of a conditional inside a co_await, so each arm awaits on its own.
-        if (asFile) {
-            co_await FileFlow(console, share);
-        } else {
-            co_await TextFlow(console, share);
-        }
-    } catch (const std::exception& error) {
-        fault = error.what();
-    }
-    // Whatever went wrong, such as a reply that is no JSON, the dialog must not stay locked.
-    if (!fault.empty() && !share->ended && console) {
-        share->error = fault;
-        Log::Error(share->Scrubbed(console->debugLogID + "Unexpected error: " + fault));
-        share->Fail(*console, share->appChannel, share->channel);
-    }
-}
-
-namespace {
-
 /// The start of both flows. False when the share ends here.
-bool Start(LogSystem& console, LogSharing::Share& share);
-
-}  // namespace
-
-std::size_t LogSharing::Utf16Length(const std::string& text) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-        units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
-std::vector<std::string> LogSharing::ListSeparation(const std::string& logs) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < logs.size();) {
-        const auto byte = static_cast<unsigned char>(logs[i]);
-        const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        const std::size_t weight = byte >= 0xF0 ? 2 : 1;
-        if (units + weight > PIECE_LENGTH) {
-            pieces.push_back(logs.substr(start, i - start));
-            start = i;
-            units = 0;
-        }
-        units += weight;
-        i += std::min(length, logs.size() - i);
-    }
-    if (start < logs.size()) pieces.push_back(logs.substr(start));
-    return pieces;
-}
-
-namespace {
-
 bool Start(LogSystem& console, LogSharing::Share& share) {
     SetButtons(console, false);
     const Ref<DropdownHandler> dialog = DropdownHandler::GetInstance();
@@ -295,6 +226,65 @@ void HideConfirmation(LogSystem& console) {
 }
 
 }  // namespace
+
+void LogSharing::ShareLogsWithFile(const Ref<LogSystem>& console) {
+    if (console) (void)Run(console, true);
+}
+
+void LogSharing::ShareLogsWithText(const Ref<LogSystem>& console) {
+    if (console) (void)Run(console, false);
+}
+
+Task<> LogSharing::Run(Ref<LogSystem> console, bool asFile) {
+    auto share = std::make_shared<Share>();
+    std::string fault;
+    try {
+        // GCC 12 runs both arms of a conditional inside a co_await, so each arm awaits on its own.
+        if (asFile) {
+            co_await FileFlow(console, share);
+        } else {
+            co_await TextFlow(console, share);
+        }
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    // Whatever went wrong, such as a reply that is no JSON, the dialog must not stay locked.
+    if (!fault.empty() && !share->ended && console) {
+        share->error = fault;
+        Log::Error(share->Scrubbed(console->debugLogID + "Unexpected error: " + fault));
+        share->Fail(*console, share->appChannel, share->channel);
+    }
+}
+
+std::size_t LogSharing::Utf16Length(const std::string& text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+std::vector<std::string> LogSharing::ListSeparation(const std::string& logs) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < logs.size();) {
+        const auto byte = static_cast<unsigned char>(logs[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        const std::size_t weight = byte >= 0xF0 ? 2 : 1;
+        if (units + weight > PIECE_LENGTH) {
+            pieces.push_back(logs.substr(start, i - start));
+            start = i;
+            units = 0;
+        }
+        units += weight;
+        i += std::min(length, logs.size() - i);
+    }
+    if (start < logs.size()) pieces.push_back(logs.substr(start));
+    return pieces;
+}
 
 Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share) {
     if (!Start(*console, *share)) co_return;
