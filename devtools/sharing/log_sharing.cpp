@@ -225,6 +225,22 @@ void HideConfirmation(LogSystem& console) {
     console.StartRoutine(console.WaitSharingRoutine());
 }
 
+/// The header message that opens the thread, to the share's destination.
+Task<std::optional<HttpResponse>> PostHeader(const LogSharing::Share& share, const std::string& header) {
+    return SlackClient::SendCurlSlackRequest(share.as_user, share.Scrubbed(header), share.channel, share.token, "");
+}
+
+/// Whether a refused header goes once more, to the shared channel: only for a channel that Slack does not know, never
+/// for a named user or from the shared channel itself. The share then points there.
+bool FallsBack(LogSharing::Share& share, const HttpResponse& header, bool named) {
+    if (named || share.channel == BACKUP_CHANNEL || SlackClient::ReadError(header.body) != "channel_not_found") {
+        return false;
+    }
+    share.previousChannel = share.channel;
+    share.channel = BACKUP_CHANNEL;
+    return true;
+}
+
 }  // namespace
 
 void LogSharing::ShareLogsWithFile(const Ref<LogSystem>& console) {
@@ -335,8 +351,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string fileName = FileName(s.now);
 
     // The header message, with one fall-back to the shared channel.
-    std::optional<HttpResponse> header =
-        co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
+    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
     if (const auto problem = Problem(header, false)) {
         s.error = *problem;
         s.Info(*console, header ? "Error when sending request to slack channel: " + s.channel + ": " + s.error
@@ -347,13 +362,10 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     }
     if (SlackClient::ReadOk(header->body)) {
         s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (SlackClient::ReadError(header->body) == "channel_not_found" && !named && s.channel != BACKUP_CHANNEL) {
-        s.previousChannel = s.channel;
-        s.channel = BACKUP_CHANNEL;
+    } else if (FallsBack(s, *header, named)) {
         const std::string lost =
             "Error when sending message to slack channel: " + s.previousChannel + ": channel_not_found.\n";
-        header =
-            co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
+        header = co_await PostHeader(s, texts.header);
         if (const auto problem = Problem(header)) {
             s.error = *problem;
             if (!header) {
@@ -502,8 +514,7 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     logsListStr = s.Scrubbed(std::move(logsListStr));
     const std::string shownApp = named ? name : s.appChannel;
 
-    std::optional<HttpResponse> header =
-        co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
+    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
     if (const auto problem = Problem(header, false)) {
         s.error = *problem;
         s.Fail(*console, s.appChannel, s.channel);
@@ -511,11 +522,8 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     }
     if (SlackClient::ReadOk(header->body)) {
         s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (SlackClient::ReadError(header->body) == "channel_not_found" && !named && s.channel != BACKUP_CHANNEL) {
-        s.previousChannel = s.channel;
-        s.channel = BACKUP_CHANNEL;
-        header =
-            co_await SlackClient::SendCurlSlackRequest(s.as_user, s.Scrubbed(texts.header), s.channel, s.token, "");
+    } else if (FallsBack(s, *header, named)) {
+        header = co_await PostHeader(s, texts.header);
         if (const auto problem = Problem(header)) {
             s.error = header && header->IsHttpError() ? "channel_not_found " + *problem : *problem;
             s.Fail(*console, s.appChannel, s.channel);
