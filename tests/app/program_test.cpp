@@ -70,7 +70,7 @@ TEST_F(ProgramTest, ItOpensItsWindowAndQuitsCleanlyOnASignal) {
     const VirtualDisplay display;
     for (const int signal : {SIGTERM, SIGINT}) {
         ChildProcess game(Command("towerhaul", {"--size", "200x300"}));
-        display.Do({"search", "--sync", "--onlyvisible", "--name", "Towerhaul"});
+        display.WaitForWindow("Towerhaul", true);
         game.Signal(signal);
         const auto outcome = game.Wait();
         EXPECT_EQ(outcome.status, 0);
@@ -87,7 +87,7 @@ TEST_F(ProgramTest, SigtermSavesWhatHasChanged) {
         const std::jthread player([&] {
             // Whatever becomes of the search, the game must be told to quit, or the test would hang or abort.
             try {
-                display.Do({"search", "--sync", "--name", "Towerhaul"});
+                display.WaitForWindow("Towerhaul");
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what();
             }

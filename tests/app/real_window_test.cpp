@@ -57,7 +57,7 @@ TEST_F(WholeGameTest, InTheRealWindowMouseAndKeysLeadFromHomeToPlayAgain) {
     const VirtualDisplay display;
     ChildProcess game(
         {Program("towerhaul"), "--content", content.Path(), "--data-dir", saves.Path(), "--size", "540x960"});
-    const std::string window = display.Do({"search", "--sync", "--onlyvisible", "--name", "Towerhaul"});
+    const std::string window = display.WaitForWindow("Towerhaul", true);
 
     for (const auto& [games, place] : {std::pair(1, play), std::pair(2, playAgain)}) {
         const auto deadline = std::chrono::steady_clock::now() + 180s;

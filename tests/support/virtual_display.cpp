@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "engine/system/error.h"
@@ -116,6 +118,21 @@ std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {
     const std::string printed = outcome.lines.empty() ? "" : outcome.lines.front();
     if (outcome.status != 0) throw Error("xdotool " + arguments[3] + " failed: " + printed);
     return printed;
+}
+
+// A single `search --sync` now and then never returns although the window has come up, so this asks again and again,
+// each search short.
+std::string VirtualDisplay::WaitForWindow(const std::string& title, bool visible) const {
+    using namespace std::chrono_literals;
+    std::vector<std::string> search{"timeout", "10", "xdotool", "search"};
+    if (visible) search.emplace_back("--onlyvisible");
+    search.insert(search.end(), {"--name", title});
+    for (const auto deadline = std::chrono::steady_clock::now() + 180s; std::chrono::steady_clock::now() < deadline;) {
+        const ChildProcess::Outcome outcome = ChildProcess(search).Wait();
+        if (outcome.status == 0 && !outcome.lines.empty()) return outcome.lines.front();
+        std::this_thread::sleep_for(200ms);
+    }
+    throw Error("No window \"" + title + "\" came up");
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
 
     /// Runs xdotool with those arguments, and gives the first line that it prints. Throws when it fails.
     std::string Do(std::vector<std::string> arguments) const;
+    /// The id of the first window with this title, once there is one. Throws when none has come within three minutes.
+    std::string WaitForWindow(const std::string& title, bool visible = false) const;
 
 private:
     ChildProcess _server;

@@ -28,7 +28,7 @@ TEST_F(WindowTest, RealClicksKeysAndResizesReachTheGame) {
     const auto clicks = std::make_shared<int>(0);
     form->GetComponentInChildren<Button>()->onClick.AddListener([clicks] { ++*clicks; });
     Step();
-    const std::string id = display.Do({"search", "--sync", "--name", "Window test"});
+    const std::string id = display.WaitForWindow("Window test");
 
     display.Do({"windowfocus", id, "mousemove", "--window", id, "135", "390", "click", "1"});
     ASSERT_TRUE(Await([&] { return *clicks == 1; }));
