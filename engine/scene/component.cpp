@@ -13,13 +13,13 @@ Component::Component() = default;
 Component::~Component() { StopAllRoutines(); }
 
 void Component::Describe(Type<Component>& type) {
-    type.Name("Component").Field("enabled", &Component::_enabled).Method("SetEnabled", &Component::SetEnabled);
+    type.Name("Component").Field("enabled", &Component::enabled).Method("SetEnabled", &Component::SetEnabled);
 }
 
 std::string Component::Path() const { return _sceneObject->Path() + ":" + std::string(GetType().ShortName()); }
 
-void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled) World::Current().RefreshActivity(*this);
+void Component::SetEnabled(bool value) {
+    if (std::exchange(enabled, value) != value) World::Current().RefreshActivity(*this);
 }
 
 void Component::SetIdleHooks(std::uint8_t hooks) {

@@ -39,8 +39,8 @@ public:
     const std::string& Name() const override { return _sceneObject->Name(); }
     std::string Path() const override;
 
-    bool IsEnabled() const { return _enabled; }
-    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
     /// True from `OnActivated` until `OnDeactivated`.
     bool IsActiveAndEnabled() const { return _activated; }
 
@@ -104,7 +104,7 @@ private:
 
     SceneObject* _sceneObject = nullptr;
     std::unique_ptr<Attachments> _attachments;
-    bool _enabled = true;
+    bool enabled = true;
     bool _created = false;
     bool _activated = false;
     bool _started = false;

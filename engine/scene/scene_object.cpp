@@ -30,9 +30,9 @@ SceneObject::~SceneObject() {
 
 void SceneObject::Describe(Type<SceneObject>& type) {
     type.Name("SceneObject")
-        .Field("active", &SceneObject::_activeSelf)
-        .Field("layer", &SceneObject::_layer)
-        .Field("tag", &SceneObject::_tag)
+        .Field("active", &SceneObject::active)
+        .Field("layer", &SceneObject::layer)
+        .Field("tag", &SceneObject::tag)
         .Method("SetActive", &SceneObject::SetActive);
 }
 
@@ -54,15 +54,15 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& par
 
 std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
-void SceneObject::SetLayer(int layer) {
-    if (layer < 0 || layer >= LAYER_COUNT) throw RangeError("A layer is a number from 0 to 31");
-    _layer = layer;
+void SceneObject::SetLayer(int value) {
+    if (value < 0 || value >= LAYER_COUNT) throw RangeError("A layer is a number from 0 to 31");
+    layer = value;
 }
 
 Ref<Scene> SceneObject::GetScene() const { return _parent ? _parent->GetScene() : _scene; }
 
-void SceneObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) World::Current().RefreshActivity(*this);
+void SceneObject::SetActive(bool value) {
+    if (std::exchange(active, value) != value) World::Current().RefreshActivity(*this);
 }
 
 bool SceneObject::IsDoomed() const {

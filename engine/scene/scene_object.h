@@ -36,10 +36,10 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// "Level/Hero/Body"
     std::string Path() const override;
-    int Layer() const { return _layer; }
-    void SetLayer(int layer);
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
     HideFlags GetHideFlags() const { return _hideFlags; }
     void SetHideFlags(HideFlags flags) { _hideFlags = flags; }
 
@@ -47,9 +47,9 @@ public:
     /// Unset for the original of a template, which is in no scene and never active.
     Ref<Scene> GetScene() const;
 
-    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveSelf() const { return active; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
-    void SetActive(bool active);
+    void SetActive(bool value);
     /// `Destroy` was called for it or for an ancestor, and takes effect at the end of the frame.
     bool IsDoomed() const;
 
@@ -85,7 +85,7 @@ public:
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::SKIP) const {
         if (Ref<T> own = GetComponent<T>()) return own;
         for (const auto& child : _children) {
-            if (inactive == Inactive::SKIP && !child->_activeSelf) continue;
+            if (inactive == Inactive::SKIP && !child->active) continue;
             if (Ref<T> found = child->GetComponentInChildren<T>(inactive)) return found;
         }
         return {};
@@ -102,7 +102,7 @@ public:
     void CollectInChildren(std::vector<Ref<T>>& found, Inactive inactive) const {
         CollectOwn(found);
         for (const auto& child : _children) {
-            if (inactive == Inactive::INCLUDE || child->_activeSelf) child->CollectInChildren(found, inactive);
+            if (inactive == Inactive::INCLUDE || child->active) child->CollectInChildren(found, inactive);
         }
     }
 
@@ -155,15 +155,15 @@ private:
     }
 
     std::string _name;
-    std::string _tag = "Untagged";
+    std::string tag = "Untagged";
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
     Transform* _transform = nullptr;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  ///< Set on roots only.
-    int _layer = 0;
+    int layer = 0;
     HideFlags _hideFlags = HideFlags::NONE;
-    bool _activeSelf = true;
+    bool active = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _dying = false;

@@ -134,7 +134,7 @@ void World::RefreshActivity(SceneObject& object) {
 }
 
 void World::CollectActivityChanges(SceneObject& object, bool parentActive) {
-    const bool active = parentActive && object._activeSelf && !object._dying;
+    const bool active = parentActive && object.active && !object._dying;
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
     for (const auto& component : object._components) _changed.push_back(component.get());
@@ -170,12 +170,12 @@ void World::Welcome(Component& component) {
 void World::Create(Component& component) {
     if (component._created || component._destroyed) return;
     component._created = true;
-    if (!Guarded(component, &Component::OnCreated)) component._enabled = false;
+    if (!Guarded(component, &Component::OnCreated)) component.enabled = false;
 }
 
 void World::RefreshActivity(Component& component) {
     const bool active =
-        component._created && component._enabled && !component._destroyed && component._sceneObject->_activeInHierarchy;
+        component._created && component.enabled && !component._destroyed && component._sceneObject->_activeInHierarchy;
     if (active == component._activated) return;
     component._activated = active;
     if (active) Enlist(component);
