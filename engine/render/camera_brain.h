@@ -11,8 +11,6 @@ class CameraBrain : public Component {
 public:
     static void Describe(Type<CameraBrain>& type);
 
-    bool IsBlending() const { return _blendElapsed < _blendSeconds; }
-
     float blendTime = 1;
 
 protected:
@@ -20,6 +18,7 @@ protected:
 
 private:
     void Drive();
+    bool IsBlending() const { return _blendElapsed < _blendSeconds; }
 
     Ref<Camera> _camera;
     Ref<VirtualCamera> _live;

@@ -31,9 +31,6 @@ public:
     /// The camera that a world canvas faces and is touched through: its own, or else the main one.
     Ref<Camera> GetCamera() const;
 
-    /// No canvas stands above it.
-    bool IsRoot() const;
-
     /// Sizes a screen canvas for the screen, or turns a world canvas to its camera. The engine sees to this.
     void Fit();
 
@@ -43,6 +40,9 @@ protected:
     void OnDeactivated() override;
 
 private:
+    /// No canvas stands above it.
+    bool IsRoot() const;
+
     RenderMode renderMode = RenderMode::SCREEN;
     int sortingOrder = 0;
     /// In the world: it stays parallel to the camera's picture.

@@ -30,7 +30,6 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// It is active, and neither its flag nor a canvas group locks it.
     bool AcceptsInput() const;
-    bool IsPressed() const { return _held && _inside && interactable; }
     /// Its background, or a slider's handle: the graphic beside it unless content names another.
     Ref<Graphic> TargetGraphic() const;
     Look CurrentLook() const;
@@ -51,6 +50,7 @@ protected:
 
 private:
     void SetTouch(bool held, bool inside);
+    bool IsPressed() const { return _held && _inside && interactable; }
 
     bool interactable = true;
 
