@@ -64,8 +64,8 @@ TEST_F(OnlineLoggerTest, ATestersSessionIsUploadedAtTheNextStart) {
     ASSERT_TRUE(Await([&] { return Uploads().size() == 1; }));
     EXPECT_EQ(Uploads()[0]->Count(), 2);
     EXPECT_EQ(Uploads()[0][0]["log"].ToText(), "hello");
-    Step();
-    EXPECT_FALSE(OnlineLogger::TryGetSavedLogsSession(session));
+    // The server has the upload; its answer may still be on its way back.
+    EXPECT_TRUE(Await([&] { return !OnlineLogger::TryGetSavedLogsSession(session); }));
     EXPECT_THAT(Ids(), ElementsAre(OnlineLogger::Instance().sessionTimeStamp));
     const JSONObjectPtr now = OnlineLogger::Instance().GetCurrentLogsObject();
     EXPECT_THAT(now["logs"][0]["log"].ToText(), HasSubstr("sent with success"));
