@@ -313,7 +313,11 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
         if (const auto problem = Problem(members, false, " ", "No response from users list")) {
             s.error = *problem;
-            s.Info(*console, members ? "Error when sending request to slack user: " + name + ": " + s.error : s.error);
+            if (members) {
+                s.Info(*console, "Error when sending request to slack user: " + name + ": " + s.error);
+            } else {
+                Log::Error(console->debugLogID + s.error);
+            }
             s.Fail(*console, name, name);
             co_return;
         }

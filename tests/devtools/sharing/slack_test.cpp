@@ -242,6 +242,16 @@ TEST_F(SlackTest, TheFileFlowFailsForAMemberWhoIsNotThere) {
     TakeProblems();
 }
 
+TEST_F(SlackTest, TheFileFlowWithoutTheMemberListIsAnError) {
+    Settings::Current().slack.apiUrl = LoopbackServer::DeadUrl();
+    OpenShareDialog();
+    ChooseUser("ada");
+    console->ShareLogsWithFile();
+    Finish();
+    EXPECT_THAT(Message(), HasSubstr("No response from users list"));
+    EXPECT_THAT(TakeProblems(), Contains("InGameEditor: Sharing Logs: No response from users list"));
+}
+
 TEST_F(SlackTest, TheFileGoesToANamedUserAndTheNextShareToAChannelAgain) {
     OpenShareDialog();
     ChooseUser("ada");
