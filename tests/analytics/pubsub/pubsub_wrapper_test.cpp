@@ -1,6 +1,8 @@
 #include <fstream>
 #include "analytics/pubsub/pubsub_settings.h"
 #include "core/storage/data_cache.h"
+#include "engine/async/thread_pool.h"
+#include "engine/net/http.h"
 #include "engine/system/device.h"
 #include "tests/analytics/client/own_analytics_test.h"
 
@@ -307,13 +309,14 @@ TEST_F(OwnAnalyticsTest, AReplayedSnapshotLeavesANewerFailedOne) {
 TEST_F(OwnAnalyticsTest, AServerThatHangsHoldsUpNoFrame) {
     google.Http().Hold();
     AnalyticsCenter& center = StartAnalyticsCenter();
-    const auto started = std::chrono::steady_clock::now();
+    center.SendGamePlayEvent("while it hangs", 1);
+    ASSERT_TRUE(Await([&] { return !google.Http().Requests().empty(); }));
+    // A frame that waited for the server would never come back while it holds the request.
     for (int frame = 0; frame < 600; ++frame) {
         if (frame % 60 == 0) center.SendGamePlayEvent("while it hangs", 1);
         Step();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 5);
+    EXPECT_GT(Http::InFlight() + ThreadPool::Unfinished(), 0) << "the server still holds it";
     google.Http().Release();
     ASSERT_TRUE(AwaitNames({"while it hangs"}));
     TakeProblems();
