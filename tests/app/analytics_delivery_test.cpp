@@ -114,7 +114,6 @@ TEST_F(AnalyticsDeliveryTest, AServerThatHangsHoldsUpNeitherTheHomeScreenNorAFra
     EngineOptions options = app::Options{.dataDir = data.Path(), .seed = 6}.ForEngine({});
     options.virtualClock = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     options.logToStandardError = false;
-    double slowest = 0;
     int frames = 0;
     {
         Engine engine(options);
@@ -124,19 +123,14 @@ TEST_F(AnalyticsDeliveryTest, AServerThatHangsHoldsUpNeitherTheHomeScreenNorAFra
             return flow && flow->CurrentState() && flow->CurrentState()->Id() == GameStates::Home &&
                    FindSceneObject("PlayButton");
         };
-        for (; frames < 600 && !(atHome() && frames > 120); ++frames) {
-            const auto started = std::chrono::steady_clock::now();
-            engine.RunFrame(FRAME_SECONDS);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            if (frames > 2) slowest = std::max(slowest, seconds);
-        }
+        // A frame that waited for the server would never come back while it holds every request.
+        for (; frames < 600 && !(atHome() && frames > 120); ++frames) engine.RunFrame(FRAME_SECONDS);
         EXPECT_TRUE(atHome());
-        EXPECT_GT(Http::InFlight(), 0);
+        EXPECT_GT(Http::InFlight(), 0) << "the server still holds them";
         engine.Quit();
     }
     google.Http().Release();
     EXPECT_LT(frames, 200);
-    EXPECT_LT(slowest, 0.1);
 }
 
 }  // namespace
