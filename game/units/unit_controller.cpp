@@ -10,9 +10,9 @@
 #include "game/hero/character_mover.h"
 #include "game/level/world_bounds_data.h"
 #include "game/match/in_game_state.h"
+#include "game/units/base_weapon.h"
 #include "game/units/runtime_target_data.h"
 #include "game/units/unit_states.h"
-#include "game/units/base_weapon.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
 #include "game/buildings/building_controller.h"
-#include "game/units/unit_animator.h"
 #include "game/units/base_weapon.h"
+#include "game/units/unit_animator.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
-#include "game/units/unit_states.h"
 #include "game/units/base_weapon.h"
+#include "game/units/unit_states.h"
 #include "tests/game/army/battlefield_test.h"
 
 namespace game {

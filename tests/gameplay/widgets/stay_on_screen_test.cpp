@@ -54,8 +54,8 @@ TEST_F(StayOnScreenTest, APanelAtTheEdgeSlidesInWhileWhatItStandsOverIsSeen) {
 
 TEST_F(StayOnScreenTest, APanelIsKeptInThePictureOfTheFrameInWhichTheCameraMoves) {
     camera->GetSceneObject().AddComponent<CameraBrain>();
-    const auto view =
-        Spawn(R"({"position": [0, 20, -14], "rotation": [55, 0, 0], "components": {"VirtualCamera": {"fieldOfView": 60}}})");
+    const auto view = Spawn(
+        R"({"position": [0, 20, -14], "rotation": [55, 0, 0], "components": {"VirtualCamera": {"fieldOfView": 60}}})");
     const auto right = Post(5);
     Step(2);
     const float width = camera->PixelSize().x;
