@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/math/name_hash.h"
+#include "engine/system/time.h"
 #include "game/profile/player_profile.h"
 
 namespace game {
@@ -28,9 +29,17 @@ void TutoUI::OnCreated() {
     Input::FingerDown().AddListener({this, &TutoUI::OnFingerDown});
 }
 
+void TutoUI::OnDestroyed() {
+    if (_shown) Show(false);
+}
+
 void TutoUI::OnStateChanged(InGameState::StateEnum state) {
-    if (state != InGameState::StateEnum::PLAYING || !std::exchange(_playerProfile->CurrentProfile().tuto, false))
+    if (state != InGameState::StateEnum::PLAYING) {
+        // A match that ends before or under the overlay must not leave the game standing still.
+        if (_displayRoutine.IsRunning()) Close();
         return;
+    }
+    if (!std::exchange(_playerProfile->CurrentProfile().tuto, false)) return;
     _playerProfile->Save();
     _displayRoutine = StartRoutine(DisplayRoutine());
 }
@@ -38,17 +47,22 @@ void TutoUI::OnStateChanged(InGameState::StateEnum state) {
 Routine TutoUI::DisplayRoutine() {
     co_await WaitForSeconds(_displayDelay);
     Show(true);
-    co_await WaitForSeconds(_displayTime);
+    co_await WaitForRealSeconds(_displayTime);
     Show(false);
 }
 
 void TutoUI::OnFingerDown() {
-    if (!_displayRoutine.IsRunning()) return;
+    if (_displayRoutine.IsRunning()) Close();
+}
+
+void TutoUI::Close() {
     _displayRoutine.Stop();
-    Show(false);
+    if (_shown) Show(false);
 }
 
 void TutoUI::Show(bool shown) {
+    if (shown != _shown) Time::SetScale(shown ? 0 : 1);
+    _shown = shown;
     for (const Ref<SceneObject>& object : _toHideDuringTuto) object->SetActive(!shown);
     _animator->SetBool(DISPLAY_BOOL, shown);
 }

@@ -1,5 +1,6 @@
 #include "game/economy/currency_reward.h"
 #include "game/economy/market_ui.h"
+#include "game/profile/player_profile.h"
 #include "gameplay/pool/objects_pool.h"
 #include "tests/game/match/shipped_match_test.h"
 
@@ -10,6 +11,7 @@ class MarketTest : public ShippedMatchTest {
 protected:
     /// Builds that army's market, and stands the player's hero at it with wood and stone.
     Ref<BuildingController> Visit(int army) {
+        Content::Injected<PlayerProfile>()->CurrentProfile().tuto = false;  // the tutorial would hold the match still
         StartMatch();
         const Ref<BuildingController> market = Building<MarketController>(army);
         Raise(market);

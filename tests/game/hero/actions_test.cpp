@@ -1,9 +1,14 @@
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/system/haptics.h"
 #include "game/hero/builder_controller.h"
 #include "game/hero/character_animator.h"
+#include "game/hero/character_entity.h"
 #include "game/hero/fighter_controller.h"
 #include "game/hero/harverster_controller.h"
 #include "game/hero/resources_spender.h"
+#include "game/resources/resource_controller.h"
 #include "game/resources/resource_reward.h"
 #include "gameplay/pool/objects_pool.h"
 #include "tests/game/hero/hero_test.h"
@@ -128,6 +133,41 @@ TEST_F(ActionsTest, AHeroFellsTheClosestNodeStrokeByStrokeAndFeelsEach) {
     EXPECT_EQ(harvester->State(), HarversterController::STATE::IDLE);
     EXPECT_FALSE(harvester->GetPriorityLocker().HasLock());
     Haptics::Played().RemoveAllListeners();
+}
+
+TEST_F(ActionsTest, AHeroThatTouchesANodeOnScreenHarvestsIt) {
+    // Seen from the hero's camera a node's top lies over the ground beyond it, so a hero standing there touches it on
+    // screen; from the side he touches its widest part.
+    const auto probe = Put("hero/player", {0, 0, -50});
+    const Vec3 view = probe->GetComponentInChildren<VirtualCamera>()->GetTransform().Forward();
+    const float heroRadius = probe->GetComponent<CharacterEntity>()->Radius();
+    const Vec3 beyond = Normalized(Vec3(view.x, 0, view.z));
+    Destroy(probe);
+    Step();
+
+    for (const char* kind : {"tree", "rock", "big_tree", "big_rock", "tree_frost", "rock_frost", "big_tree_frost",
+                             "big_rock_frost", "tree_dunes", "rock_dunes", "big_tree_dunes", "big_rock_dunes"}) {
+        const auto node = Put(fmt::format("resources/{}", kind));
+        float widest = 0, seenBeyond = 0;
+        for (const Ref<MeshRenderer>& renderer : node->GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->GetMesh()) continue;
+            for (const Vec3& local : renderer->GetMesh()->Points()) {
+                const Vec3 point = renderer->GetTransform().TransformPoint(local);
+                widest = std::max(widest, Length(Vec3(point.x, 0, point.z)));
+                seenBeyond = std::max(seenBeyond, Dot(point + view * (point.y / -view.y), beyond));
+            }
+        }
+        for (const Vec3& stand : {beyond * (seenBeyond + heroRadius), RIGHT * (widest + heroRadius)}) {
+            const auto hero = Put("hero/blue", stand);
+            Step(2);
+            EXPECT_EQ(hero->GetComponent<HarversterController>()->CurrentResource().Get(),
+                      node->GetComponent<ResourceController>().Get())
+                << kind << " from " << Length(stand);
+            Destroy(hero);
+        }
+        Destroy(node);
+        Step();
+    }
 }
 
 TEST_F(ActionsTest, AFightOutranksHarvesting) {

@@ -1,9 +1,13 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/render/virtual_camera.h"
+#include "game/army/army_controller.h"
 #include "game/cameras/camera_manager.h"
 #include "game/hero/character_entity.h"
 #include "game/hero/character_mover.h"
 #include "game/hero/player_range_controller.h"
+#include "game/hero/range_controller.h"
+#include "game/units/unit_controller.h"
+#include "game/units/unit_data.h"
 #include "tests/game/hero/hero_test.h"
 
 namespace game {
@@ -213,9 +217,10 @@ TEST_F(MovementTest, TheViewWidensWithoutAJumpWhenOneZoomOvertakesAnother) {
     Step(2);
     zoomer->ProcessRange({0, 15, 1.2f});
     Advance(0.5);
-    zoomer->ProcessRange({0, 20, 1.5f});
     const auto disc = hero->GetComponentInChildren<RangeController>()->GetComponent<Renderer>();
-    EXPECT_EQ(disc->Overrides().GetFloat("_ComponentWidth"), 20);
+    const float width = disc->SharedMaterial()->GetFloat("_ComponentWidth");
+    zoomer->ProcessRange({0, 20, 1.5f});
+    EXPECT_NEAR(disc->Overrides().GetFloat("_ComponentWidth"), 20 * width, 1e-4f);
 
     for (int frame = 0; frame < 180; ++frame) {
         const float before = camera->FieldOfView();
@@ -223,7 +228,29 @@ TEST_F(MovementTest, TheViewWidensWithoutAJumpWhenOneZoomOvertakesAnother) {
         ASSERT_THAT(camera->FieldOfView() - before, testing::AllOf(testing::Gt(-0.001f), testing::Lt(0.5f)));
     }
     EXPECT_EQ(camera->FieldOfView(), initial * 1.5f);
-    EXPECT_EQ(disc->GetTransform().LocalScale().x, 20);
+    EXPECT_NEAR(disc->GetTransform().LocalScale().x, 20 * width, 1e-4f);
+}
+
+TEST_F(MovementTest, TheDiscAppearsWithTheFirstSoldierAndRingsWhereTheSoldiersFight) {
+    const auto hero = Put("hero/blue");
+    const auto army = hero->GetComponent<ArmyController>();
+    const auto disc = hero->GetComponentInChildren<RangeController>(Inactive::INCLUDE)->GetComponent<Renderer>();
+    // The disc's mesh is one unit across.
+    const auto radius = [&] { return disc->GetTransform().LocalScale().x / 2; };
+    const auto enlist = [&] {
+        const auto soldier = Instantiate(Content::Load<UnitData>("data/units/swordsman")->unitControllerTemplate,
+                                         {.parent = army->EntityTransform().Parent(), .position = Vec3{2, 0, 2}});
+        soldier->Init(army, army->RotateTransform());
+    };
+    Advance(2);
+    EXPECT_TRUE(!disc->GetSceneObject().IsActiveInHierarchy() || radius() < 0.01f) << "no army, no army's reach";
+
+    for (const int soldiers : {1, 8, 16}) {
+        while (army->UnitsCount() < soldiers) enlist();
+        Advance(2);
+        EXPECT_NEAR(radius(), std::sqrt(army->CurrentSqrRadius()), 0.01f) << soldiers << " soldiers";
+        EXPECT_NEAR(disc->Overrides().GetFloat("_ComponentWidth"), 2 * radius(), 0.01f) << "the ring keeps its width";
+    }
 }
 
 }  // namespace

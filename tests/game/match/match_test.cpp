@@ -76,6 +76,7 @@ protected:
         ShippedMatchTest::SetUp();
         Content::Injected<EndGameEvent>()->AddEventListener(
             [this](InGameManager::EndGameState result, Ref<ArmyData> army) { results.emplace_back(result, army); });
+        Content::Injected<PlayerProfile>()->CurrentProfile().tuto = false;  // the tutorial would hold the match still
         StartMatch();
         cheats = FindComponent<CheatsManager>();
         xp = Content::Injected<XpData>();

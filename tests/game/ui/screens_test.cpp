@@ -1,5 +1,6 @@
 #include "core/storage/data_cache.h"
 #include "engine/input/input.h"
+#include "engine/system/time.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/tips_data.h"
@@ -87,11 +88,24 @@ TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     EXPECT_TRUE(Shows("Tutorial"));
     EXPECT_FALSE(Shows("Steering/Stick/Base"));
 
+    // While the learner reads, the clock and the bots wait.
+    for (const Ref<HeroAI>& bot : FindComponents<HeroAI>()) bot->SetEnabled(true);
+    const auto bot = [] { return Hero(1)->EntityTransform().Position(); };
+    const std::string clock = Reads("Safe/Clock/Time");
+    const Vec3 standing = bot();
+    Advance(8);
+    EXPECT_TRUE(Shows("Tutorial"));
+    EXPECT_EQ(Reads("Safe/Clock/Time"), clock);
+    EXPECT_EQ(bot(), standing);
+
     InputDevice::PressFinger(0, Screen::Size() * 0.5f);
     InputDevice::LiftFinger(0);
     Advance(0.5);
     EXPECT_FALSE(Shows("Tutorial"));
     EXPECT_TRUE(Shows("Steering/Stick/Base"));
+    Advance(2);
+    EXPECT_NE(Reads("Safe/Clock/Time"), clock);
+    EXPECT_NE(bot(), standing);
 
     FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false);
     AwaitGameOver();
@@ -110,7 +124,8 @@ TEST_F(ScreensTest, TheArrowAndAnUntouchedTutorialGoByThemselves) {
     EXPECT_EQ(arrowSize(), 1);
 
     ASSERT_TRUE(AdvanceUntil([] { return Shows("Tutorial"); }));
-    EXPECT_TRUE(AdvanceUntil([] { return !Shows("Tutorial"); }, 20));
+    EXPECT_TRUE(AdvanceUntil([] { return !Shows("Tutorial"); }, 25));
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(arrowSize(), 0);
 }
 
