@@ -518,6 +518,7 @@ void LogSystem::ClearLogs() {
     _logsError.clear();
     _unknownLogs.clear();
     _lowerDescriptions.clear();
+    _filterTextLogs.clear();
     _displayed.clear();
     UpdateCounters();
     UpdateViewport();
@@ -528,8 +529,7 @@ void LogSystem::EraseDisplayedLogs() {
     displayedLogsInts.clear();
     _logContainerList.clear();
     logsList.Clear();
-    _filterTextLogs.assign(_logs.size(), false);
-    _isFilterTextOn = false;
+    // The text filter belongs to the filter box, which keeps its text: it stays in force over the rebuilt rows.
     _defaultHeight = 0;
     ShownChanged();
 }

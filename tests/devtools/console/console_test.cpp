@@ -138,6 +138,26 @@ TEST_F(ConsoleTest, ClearingAsksFirstAndKeepsWhatIsStillQueued) {
     EXPECT_EQ(console->_logs[0]->GetIndex(), 0);
 }
 
+TEST_F(ConsoleTest, TheTextFilterStaysInForceUntilItsTextIsCleared) {
+    Log::Info("net one");
+    Drain();
+    Type(Named("ConsoleBar/Filter/Input"), "net");
+    Tap("ConsoleFooter/Clear");
+    Tap("ClearPopup/Box/Yes");
+    Log::Info("net two");
+    Log::Info("other two");
+    Drain();
+    EXPECT_THAT(Shown(), ElementsAre("net two")) << "the box still reads net";
+
+    // Closing and opening the panel drops the rows, not the filter.
+    Tap("Header/Close");
+    Tap("SafeArea/OpenButton");
+    EXPECT_THAT(Shown(), ElementsAre("net two"));
+
+    Tap("ConsoleBar/Filter/Clear");
+    EXPECT_THAT(Shown(), ElementsAre("net two", "other two"));
+}
+
 TEST_F(ConsoleTest, LinesFromEveryThreadArriveWhileTheConsoleDrains) {
     std::vector<std::thread> loggers;
     for (int thread = 0; thread < 4; ++thread) {
