@@ -316,7 +316,6 @@ void LogSystem::UpdateLogListToDisplay() {
         }
         UpdateLogsTransform();
         _shownFromScratch = false;
-        ++_shownGeneration;
         return;
     }
     _defaultHeight = shownBefore;

@@ -161,8 +161,10 @@ public:
     bool custom = false;
     std::string debugLogID = SHARE_PREFIX;
 
-    /// How many times the shown entries were worked out afresh, rather than added to.
-    int ShownGeneration() const { return _shownGeneration; }
+    /// The display record of the i-th shown entry, top first. The list reads the shown rows here, and keeps none.
+    const LogTemplateContainer& ShownRecord(int i) const {
+        return *_logContainerList[static_cast<std::size_t>(displayedLogsInts[static_cast<std::size_t>(i)])];
+    }
 
 protected:
     void OnCreated() override;
@@ -200,7 +202,6 @@ private:
     /// The descriptions in lower case, by store index, for the text filter.
     std::vector<std::string> _lowerDescriptions;
     bool _shownFromScratch = true;
-    int _shownGeneration = 0;
     RoutineHandle _copiedRoutine;
 };
 

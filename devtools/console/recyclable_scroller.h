@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "devtools/console/cell_script.h"
 #include "engine/ui/recycling_list.h"
 
@@ -9,28 +7,23 @@ namespace devtools {
 
 class LogTemplate;
 
-/// Feeds the console's shown entries to its recycling list.
+/// Feeds the console's shown entries to its recycling list. The console owns the shown rows and their records; this
+/// reads them as the list asks, so the two cannot disagree.
 class RecyclableScroller : public UIComponent, public IRecyclingListSource {
 public:
     static void Describe(Type<RecyclableScroller>& type);
 
     void UpdateRecyclableScroller();
-    /// Brings the records up to the console's shown entries: only the new ones, unless the shown set has changed.
-    void InitData();
-    int GetItemCount() const override { return static_cast<int>(_templateList.size()); }
+    int GetItemCount() const override;
     void SetCell(SceneObject& row, int index) override;
 
     Ref<RecyclingList> scrollList;
     Ref<LogTemplate> logTemplate;
+    /// The number of shown entries at the last reload.
     int dataLength = 0;
 
 protected:
     void OnCreated() override;
-
-private:
-    std::vector<LogTemplateInfo> _templateList;
-    /// The console's count of full rebuilds of its shown entries when the records were last made.
-    int _builtForGeneration = -1;
 };
 
 }  // namespace devtools

@@ -158,6 +158,30 @@ TEST_F(ConsoleTest, TheTextFilterStaysInForceUntilItsTextIsCleared) {
     EXPECT_THAT(Shown(), ElementsAre("net two", "other two"));
 }
 
+TEST_F(ConsoleTest, EveryRowShowsTheShownEntryOfItsPlaceWhileScrolled) {
+    for (int i = 0; i < 5000; ++i) Log::Info((i % 2 ? "odd " : "even ") + std::to_string(i));
+    Drain();
+    Type(Named("ConsoleBar/Filter/Input"), "odd");
+    const Ref<RecyclingList> list = Named("Logs/List")->GetComponent<RecyclingList>();
+    const int rows = list->RowCount();
+    // Closed, the console goes on taking lines in; the list is told once the panel opens.
+    Tap("Header/Close");
+    Log::Info("odd at the end");
+    Drain();
+    Tap("SafeArea/OpenButton");
+    list->SetOffset(list->MaxOffset());
+    Step();
+    EXPECT_EQ(list->RowCount(), rows) << "scrolling makes no new rows";
+    const std::vector<std::string> shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "odd at the end");
+    for (const Ref<CellScript>& row : Named("Logs/List/Viewport/Rows")->GetComponentsInChildren<CellScript>()) {
+        const int id = std::stoi(row->idLabel->GetText());
+        const std::string text = row->descriptionLabel->GetText();
+        EXPECT_EQ(text.substr(text.find("] ") + 2), id == 5000 ? "odd at the end" : "odd " + std::to_string(id));
+    }
+}
+
 TEST_F(ConsoleTest, LinesFromEveryThreadArriveWhileTheConsoleDrains) {
     std::vector<std::thread> loggers;
     for (int thread = 0; thread < 4; ++thread) {
