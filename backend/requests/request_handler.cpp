@@ -15,19 +15,24 @@ namespace {
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-std::string ServerUrl(std::optional<ENVIRONMENT> environment) {
+bool IsAbsolute(const std::string& route) { return route.starts_with("http://") || route.starts_with("https://"); }
+
+/// None while the settings give production no address: only a relative route needs one.
+std::optional<std::string> ServerUrl(std::optional<ENVIRONMENT> environment) {
     const Ref<WorkspaceSettings> workspace = WorkspaceSettings::Get();
     if (environment.value_or(workspace->Environment) == ENVIRONMENT::PRODUCTION &&
         Settings::Current().backend.apiHost.empty()) {
-        throw Error("The backend is off: the settings give no backend.apiHost.");
+        return std::nullopt;
     }
     return workspace->GetUrl(environment);
 }
 
 Promise<APIResponsePtr> Send(const RequestContext& context, const std::string& route, const JSONObjectPtr& parameters,
                              std::optional<FormFile> file, bool isAdmin) {
+    const std::optional<std::string> server = context.Get("ProdServerURL");
+    if (!server && !IsAbsolute(route)) throw Error("The backend is off: the settings give no backend.apiHost.");
     const std::string url =
-        RequestHandler::GetURL(route, *context.Get("ProdServerURL"), context.Get("OrgSlug"), context.Get("AppSlug"));
+        RequestHandler::GetURL(route, server.value_or(""), context.Get("OrgSlug"), context.Get("AppSlug"));
     const Promise<APIResponsePtr> result;
     WebRequest::PostRequest(url, parameters, context.Timeout(), std::move(file))
         .Then(
@@ -53,7 +58,9 @@ Promise<RequestContext> RequestHandler::Init(bool autoCreateAccount, std::option
     return SDK::Init(autoCreateAccount, isAdmin, false).Then([=] {
         RequestContext context;
         const Ref<WorkspaceSettings> workspace = WorkspaceSettings::Get();
-        context.values["ProdServerURL"] = serverUrl ? *serverUrl : ServerUrl(environment);
+        if (std::optional<std::string> server = serverUrl ? serverUrl : ServerUrl(environment)) {
+            context.values["ProdServerURL"] = std::move(*server);
+        }
         context.values["RequestTimeout"] = std::to_string(workspace->RequestTimeout);
         const std::shared_ptr<Application> application =
             useAppSlug || useOrgSlug ? ApplicationController::GetSelectedApplication() : nullptr;
@@ -109,7 +116,7 @@ void RequestHandler::ResolvePromise(const std::string& /*url*/, const JSON& repl
 std::string RequestHandler::GetURL(const std::string& route, const std::string& prodServerURL,
                                    const std::optional<std::string>& orgSlug,
                                    const std::optional<std::string>& appSlug) {
-    if (route.starts_with("http://") || route.starts_with("https://")) return route;
+    if (IsAbsolute(route)) return route;
     std::string slugs = "api";
     if (orgSlug && appSlug) {
         slugs = *orgSlug + "." + *appSlug;

@@ -11,8 +11,9 @@
 
 namespace backend {
 
-/// What one call knows of where it goes: "ProdServerURL", "RequestTimeout" (milliseconds) and, with an application
-/// selected, "AppSlug", "VersionNumber" and "OrgSlug".
+/// What one call knows of where it goes: "ProdServerURL" (absent while the backend has no address, which only an
+/// absolute route does without), "RequestTimeout" (milliseconds) and, with an application selected, "AppSlug",
+/// "VersionNumber" and "OrgSlug".
 struct RequestContext {
     std::optional<std::string> Get(const std::string& key) const;
     int Timeout() const;

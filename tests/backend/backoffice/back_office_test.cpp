@@ -134,6 +134,12 @@ TEST_F(BackOfficeTest, AnApplicationsIdentityIsAskedByPlatform) {
     EXPECT_EQ(identities.Requests("/tarvex.towerhaul/app-admin/app_version/set/zindle").at(0).Field("platform"),
               "both");
 
+    Settings::Current().backend.apiHost.clear();
+    const auto refreshed = ZindleController::Refresh();
+    Settle(refreshed);
+    EXPECT_TRUE(refreshed.IsResolved()) << "the identity service needs no API host";
+    EXPECT_FALSE(identities.Requests("/tarvex/org-admin/zindles/get/all").empty());
+
     Settings::Current().backend.identityServiceUrl.clear();
     EXPECT_THAT(MessageOf(ZindleController::Refresh().Failure()), HasSubstr("identityServiceUrl"));
 }

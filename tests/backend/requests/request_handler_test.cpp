@@ -161,11 +161,22 @@ TEST_F(RequestHandlerTest, ASilentServerTimesOutAfterTheSettingsMilliseconds) {
     server.Release();
 }
 
-TEST_F(RequestHandlerTest, WithoutAnAddressNothingIsSent) {
+TEST_F(RequestHandlerTest, WithoutAnAddressOnlyAbsoluteRoutesGoOut) {
     Settings::Current().backend.apiHost.clear();
-    const auto call = RequestHandler::Post("/public/x");
-    EXPECT_THAT(MessageOf(FailureOf(call)), HasSubstr("backend.apiHost"));
+    MemberController::Session().Open(JSONObject::Create({{"token", "t"}}));
+    EXPECT_THAT(MessageOf(FailureOf(RequestHandler::Post("/public/x"))), HasSubstr("backend.apiHost"));
+    EXPECT_THAT(MessageOf(FailureOf(RequestHandler::PostAsAdmin("/admin/x"))), HasSubstr("backend.apiHost"));
     EXPECT_TRUE(server.Requests().empty());
+
+    LoopbackServer other;
+    other.Route("/*", {.body = OK});
+    const auto game = RequestHandler::Post(other.Url("/game"));
+    const auto admin = RequestHandler::PostAsAdmin(other.Url("/admin"));
+    Settle(game);
+    Settle(admin);
+    EXPECT_TRUE(game.IsResolved());
+    EXPECT_TRUE(admin.IsResolved());
+    EXPECT_EQ(other.Requests("/admin").at(0).Field("token"), "t");
 }
 
 TEST_F(RequestHandlerTest, AFileMakesTheFormMultipart) {
