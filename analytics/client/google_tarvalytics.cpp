@@ -19,7 +19,7 @@ void GoogleTarvalytics::Describe(Type<GoogleTarvalytics>& type) {
     type.Name("Tarvex.Services.Tarvalytics.GoogleTarvalytics").Base<TarvalyticsClient>();
 }
 
-bool GoogleTarvalytics::IsReady() const { return _off ? _isReady : PubSubWrapper::IsReady(); }
+bool GoogleTarvalytics::IsReady() const { return _publishing ? PubSubWrapper::IsReady() : _isReady; }
 
 void GoogleTarvalytics::ConfigCheck(GoogleTarvalyticsConfig& config) {
     config.maxBatchesToKeep = std::min(config.maxBatchesToKeep, MOST_BATCHES_KEPT);
@@ -32,28 +32,25 @@ void GoogleTarvalytics::Init(const Ref<AnalyticsConfigTemplate>& config) {
     _initializing = true;
     const Ref<GoogleTarvalyticsConfig> settings = config.As<GoogleTarvalyticsConfig>();
     if (!settings) throw ArgumentError("GoogleTarvalytics needs a GoogleTarvalyticsConfig.");
-    if (!PubSubSettings::IsConfigured()) {
-        // Offline: nothing is recorded, kept or sent.
-        configuration = config;
-        _off = _isReady = true;
-        _initializing = false;
-        return;
-    }
     ConfigCheck(*settings);
-    PubSubWrapper::Init(settings->maxBatchesToKeep, settings->batchesToDeleteAtLimit);
+    _publishing = PubSubSettings::IsConfigured();
+    if (_publishing) PubSubWrapper::Init(settings->maxBatchesToKeep, settings->batchesToDeleteAtLimit);
     _batchInterval = settings->batchingIntervalInSec;
     TarvalyticsClient::Init(config);
     lastLocationFetchTimestamp = GetCurrentUtcTimestampInSeconds();
     debugLogEvents = settings->debugLogEvents;
-    PubSubWrapper::Instance().FailedBatchSent.AddListener({this, &GoogleTarvalytics::SendEventForRetryBatchSucceed});
-    Engine::Current().quitting.AddListener({this, &GoogleTarvalytics::OnQuitting});
+    if (_publishing) {
+        PubSubWrapper::Instance().FailedBatchSent.AddListener(
+            {this, &GoogleTarvalytics::SendEventForRetryBatchSucceed});
+        Engine::Current().quitting.AddListener({this, &GoogleTarvalytics::OnQuitting});
+    }
     _isReady = true;
     _initializing = false;
 }
 
 void GoogleTarvalytics::FlushBatching() {
     TarvalyticsClient::FlushBatching();
-    PubSubWrapper::SaveDataStoreState();
+    if (_publishing) PubSubWrapper::SaveDataStoreState();
 }
 
 void GoogleTarvalytics::OnQuitting() {
@@ -64,11 +61,11 @@ void GoogleTarvalytics::OnQuitting() {
 
 void GoogleTarvalytics::SendFinalEvents(const std::vector<EventTuple>& eventTuples, const std::string& batchId,
                                         bool flushing) {
-    PubSubWrapper::SendEvents(eventTuples, batchId, flushing);
+    if (_publishing) PubSubWrapper::SendEvents(eventTuples, batchId, flushing);
 }
 
 void GoogleTarvalytics::SendAllUserProperties(const EventParameters& userProp, const std::string& batchId) {
-    PubSubWrapper::SetUserProperty(userProp, batchId);
+    if (_publishing) PubSubWrapper::SetUserProperty(userProp, batchId);
 }
 
 void GoogleTarvalytics::SendEventForRetryBatchSucceed(bool isUserProp, const std::string& batchId, int ownRetries,

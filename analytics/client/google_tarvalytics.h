@@ -5,7 +5,8 @@
 
 namespace analytics {
 
-/// Our own analytics over Pub/Sub. Without the Pub/Sub settings it is ready at once and does nothing.
+/// Our own analytics over Pub/Sub. Without the Pub/Sub settings it is ready at once and publishes nothing: it still
+/// counts sessions and play time, and still tells the other providers of focus changes.
 class GoogleTarvalytics : public TarvalyticsClient {
 public:
     static constexpr std::string_view SUCCEEDED_BATCH_ID = "succeeded_batch_id";
@@ -37,6 +38,8 @@ public:
 private:
     void OnQuitting();
 
+    /// Offline there is no publisher, and what would go to it goes nowhere.
+    bool _publishing = false;
     /// Unix seconds.
     int lastLocationFetchTimestamp = 0;
     bool _initializing = false;

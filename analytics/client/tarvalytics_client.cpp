@@ -231,7 +231,6 @@ void TarvalyticsClient::OnServicesManagerInitialized() {
 }
 
 void TarvalyticsClient::OnAppFocusChanged(bool focusIsOn) {
-    if (_off) return;
     Shared& shared = GetShared();
     const Ref<AnalyticsCenter> center = Service<AnalyticsCenter>();
     if (!focusIsOn) {
@@ -253,7 +252,6 @@ void TarvalyticsClient::OnAppFocusChanged(bool focusIsOn) {
 }
 
 void TarvalyticsClient::SendEvent(const std::string& key, float value, EventParameters parameters) {
-    if (_off) return;
     std::string name = key;
     ReformatKeysWithUnderscore(parameters);
     CheckForEventLockedKeysAndFormat(name, parameters);
@@ -339,7 +337,6 @@ void TarvalyticsClient::UpdateEventPayloadWithMandatoryParameters(const std::str
 }
 
 void TarvalyticsClient::SendTransaction(const Transaction& transaction) {
-    if (_off) return;
     EventParameters parameters = transaction.additionalParameters;
     parameters.Set(Keys::PROD_ID, transaction.productId);
     parameters.Set(Keys::CURR_CODE, transaction.currencyCode);
@@ -355,7 +352,6 @@ void TarvalyticsClient::SendTransaction(const Transaction& transaction) {
 }
 
 void TarvalyticsClient::SetUserProperty(const std::string& name, const ParameterValue& value) {
-    if (_off) return;
     if (!std::holds_alternative<std::monostate>(value) && !name.empty()) {
         std::string key = name;
         if (Contains(Keys::userPropReservedKeys, name)) {

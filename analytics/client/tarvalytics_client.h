@@ -68,8 +68,6 @@ protected:
     void SendBatch(bool isFlushing);
     void SaveDataStoreState();
 
-    /// Without settings it does nothing at all.
-    bool _off = false;
     bool _isReady = false;
     std::uint32_t _batchInterval = 5;
     Ref<AnalyticsCenter> _analyticsCenter;

@@ -238,6 +238,10 @@ TEST_F(OwnAnalyticsTest, WithoutSettingsNothingIsSentKeptOrLogged) {
     center.SetUserProperty("vip", true, {"GoogleTarvalytics"});
     Advance(30);
     GetEngine().SetFocus(false);
+    GetEngine().SetFocus(true);
+    Advance(1);
+    EXPECT_THAT(RecordingProvider<>::Got().Keys(), IsSupersetOf({"start game", "lose focus", "gain focus"}))
+        << "the other gameplay providers still hear of the focus";
     Restart();
     EXPECT_THAT(google.Http().Requests(), IsEmpty());
     EXPECT_FALSE(Preferences::HasKey(PubSubWrapper::DATA_STORE_KEY));

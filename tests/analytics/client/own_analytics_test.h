@@ -16,7 +16,8 @@
 
 namespace analytics {
 
-/// Our own analytics in a game with only the analytics center for a service, publishing to a loopback Pub/Sub.
+/// Our own analytics in a game with only the analytics center for a service, publishing to a loopback Pub/Sub, beside
+/// a recording gameplay provider.
 /// Each engine that the test starts gets the same settings.
 class OwnAnalyticsTest : public EngineTest {
 protected:
@@ -27,6 +28,7 @@ protected:
         RegisterPubSubTypes(types);
         RegisterAttributionTypes(types);
         RegisterLocationTypes(types);
+        RecordingProvider<>::Register(types);
         if (withSettings) google.Install(DataDir() / "assets", keyFile);
         if (!config.empty()) UseTemplates(config);
     }
