@@ -254,9 +254,11 @@ Task<> PubSubWrapper::GetAccessToken() {
             const JsonValue reply = JsonValue::Parse(response->body);
             const JsonValue* member = reply.IsObject() ? reply.Find("access_token") : nullptr;
             if (member && member->IsText()) token = member->AsText();
-        } catch (const FormatError&) {
-            // Its text could hold anything, so it is not quoted.
-            LogFirstTokenFetchFailure("The reply of the token endpoint is no JSON");
+        } catch (const FormatError& error) {
+            // A proxy's error page, say: the token held may still be good, and is kept. The parser's text never
+            // quotes a value of the reply.
+            LogFirstTokenFetchFailure(error.what());
+            co_return;
         }
         _accessToken = std::move(token);
         // Only a token that came has a lifetime: a failed refresh leaves an older one looking as old as it is.

@@ -169,6 +169,25 @@ TEST_F(OwnAnalyticsTest, AFailedRefreshDoesNotMakeTheOldTokenLookFresh) {
     EXPECT_THAT(google.EventNames(), IsSupersetOf({"offline", "online again"}));
 }
 
+TEST_F(OwnAnalyticsTest, AnErrorPageInPlaceOfARenewedTokenLeavesTheOldOneInUse) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    GetEngine().SkipTime(50 * 60 + 1);  // near its end: renewed before the next publish, though still good
+    const std::string page = "<html><body>502 Bad Gateway</body></html>";
+    google.Http().Route("/oauth2/v4/token", {.status = 502, .body = page});
+    center.SendGamePlayEvent("through the proxy", 1);
+    Deliver();
+    EXPECT_THAT(google.EventNames(), Contains("through the proxy"));
+    EXPECT_EQ(google.Unauthorised(), 0);
+    std::string unreadable;
+    try {
+        JsonValue::Parse(page);
+    } catch (const FormatError& error) {
+        unreadable = error.what();
+    }
+    EXPECT_THAT(TakeProblems(), ElementsAre("GetAccessToken failed : " + unreadable));
+}
+
 TEST_F(OwnAnalyticsTest, ALossOfFocusKeepsWhatIsPendingForTheNextRun) {
     AnalyticsCenter& center = Start();
     Deliver();
