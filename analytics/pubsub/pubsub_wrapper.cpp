@@ -350,7 +350,13 @@ void PubSubWrapper::DeleteOldestItemsIfNeeded() {
     std::vector<FailedMessage>& queue = GetDataStore().queue;
     if (queue.size() < _maxBatchesToKeep || !_hasFocus) return;
     std::ranges::stable_sort(queue, {}, &FailedMessage::creationTs);
-    queue.erase(queue.begin(), queue.begin() + std::min<std::size_t>(_batchesToDeleteAtLimit, queue.size()));
+    // A replay on its way is not dropped: its success must still be reported.
+    std::size_t dropped = 0;
+    std::erase_if(queue, [&](const FailedMessage& each) {
+        if (each.inFlight || dropped == _batchesToDeleteAtLimit) return false;
+        ++dropped;
+        return true;
+    });
 }
 
 Routine PubSubWrapper::ProcessFailedMessagesQueue() {
@@ -393,7 +399,10 @@ Task<> PubSubWrapper::ProcessFailedMessage() {
     ++message.ownRetryCount;
     message.inFlight = false;
     now.push_back(std::move(message));
-    for (FailedMessage& each : now) ++each.queueRetryCount;
+    // Replays still on their way have their own outcome to come.
+    for (FailedMessage& each : now) {
+        if (!each.inFlight) ++each.queueRetryCount;
+    }
 }
 
 Task<> PubSubWrapper::RetryUserProperties() {

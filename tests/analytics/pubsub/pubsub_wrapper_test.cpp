@@ -1,4 +1,7 @@
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include "analytics/pubsub/pubsub_settings.h"
 #include "core/storage/data_cache.h"
 #include "engine/async/thread_pool.h"
@@ -297,6 +300,83 @@ TEST_F(OwnAnalyticsTest, AFailedReplayGoesToTheBackOfTheQueue) {
     EXPECT_GE(queue.back().queueRetryCount, 1);
     EXPECT_EQ(queue.back().ownRetryCount, 1 + queue.back().queueRetryCount);
     EXPECT_THAT(google.EventNames(), Not(Contains("batch 0")));
+}
+
+/// Holds the server's answers until the test opens it; open at the latest when it goes out of scope. Any thread.
+class Gate {
+public:
+    ~Gate() { Open(); }
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _opened.wait(lock, [&] { return _open; });
+    }
+    void Open() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+};
+
+TEST_F(OwnAnalyticsTest, WhileReplaysOverlapOnlyTheWaitingMessagesAreCountedOrDropped) {
+    UseTemplates(R"({"type": "GoogleTarvalyticsConfig", "maxBatchesToKeep": 4, "batchesToDeleteAtLimit": 2})");
+    AnalyticsCenter& center = Start();
+    Deliver();
+    FailBatches(center, 3);
+    ASSERT_THAT(Queued(), SizeIs(3));
+
+    // The server answers one request at a time: "batch 0" fails once let through, and holds up the other two
+    // replays behind it, which succeed once let through.
+    const auto first = std::make_shared<Gate>();
+    const auto rest = std::make_shared<Gate>();
+    const auto firstArrived = std::make_shared<std::atomic<bool>>(false);
+    google.SetRefusing([first, rest, firstArrived](const PubSubServer::Message& message) {
+        if (message.At("name") == "batch 0") {
+            *firstArrived = true;
+            first->Wait();
+            return true;
+        }
+        if (message.At("name").starts_with("batch ")) rest->Wait();
+        return false;
+    });
+    google.SetFailing(false);
+    center.SendGamePlayEvent("works again", 1);
+    Advance(5.5);  // the batch interval
+    ASSERT_TRUE(Await([&] { return firstArrived->load(); }));
+    const auto inFlight = [] { return std::ranges::count_if(Queued(), &FailedMessage::inFlight); };
+    ASSERT_TRUE(Await([&] { return inFlight() == 3; })) << "all three replays are on their way";
+
+    first->Open();
+    ASSERT_TRUE(Await([&] { return inFlight() == 2; }));
+    EXPECT_EQ(Queued().back().queueRetryCount, 1) << "the failed one is back in the queue, counted once";
+
+    // Offline, a fresh batch fails at once and fills the queue to its limit while the two are still on their way.
+    Device::SetReachability(NetworkReachability::NOT_REACHABLE);
+    center.SendGamePlayEvent("late", 1);
+    Advance(6);
+    std::vector<std::string> waiting;
+    for (const FailedMessage& message : Queued()) {
+        if (!message.inFlight) waiting.push_back(message.batchId);
+    }
+    EXPECT_THAT(waiting, IsEmpty()) << "the limit dropped the two oldest that were waiting";
+    EXPECT_EQ(inFlight(), 2);
+
+    Device::SetReachability(NetworkReachability::LOCAL_AREA_NETWORK);
+    rest->Open();
+    ASSERT_TRUE(Await([&] { return Queued().empty(); }));
+    center.SendGamePlayEvent("and again", 1);
+    Deliver();
+    std::vector<std::string> retried;
+    for (const auto& message : google.Messages("user_event")) {
+        if (message.At("name") == "user event batch retry succeed") retried.push_back(message.At("queue_retries"));
+    }
+    EXPECT_THAT(retried, ElementsAre("0", "0")) << "neither was counted for the failure while it was on its way";
 }
 
 TEST_F(OwnAnalyticsTest, AReplayedSnapshotLeavesANewerFailedOne) {
