@@ -1,6 +1,5 @@
 #include "backend/loader/requests_pool.h"
 
-#include "backend/loader/data_loader.h"
 #include "backend/requests/request_handler.h"
 #include "core/storage/data_cache.h"
 #include "engine/async/task.h"
@@ -15,18 +14,18 @@ constexpr ERROR_STATUS DONE_CODES[] = {ERROR_STATUS::ALREADY_OPERATED, ERROR_STA
 }  // namespace
 
 RequestsPool::RequestsPool() {
-    if (auto stored = DataCache::GetList<APIRequest>(CACHE_KEY)) _pooledRequests = std::move(*stored);
+    if (auto stored = DataCache::GetList<APIRequest>(CACHE_KEY)) *_pooledRequests = std::move(*stored);
 }
 
 void RequestsPool::AddRequest(std::shared_ptr<APIRequest> request) {
-    _pooledRequests.push_back(std::move(request));
-    Store();
+    _pooledRequests->push_back(std::move(request));
+    Store(*_pooledRequests);
 }
 
 Promise<bool> RequestsPool::Flush(bool /*isSDKInit*/) {
     if (_running && _running->IsPending()) return *_running;
-    if (_pooledRequests.empty()) return Promise<bool>::Resolved(true);
-    _running = Drain();
+    if (_pooledRequests->empty()) return Promise<bool>::Resolved(true);
+    _running = Drain(_pooledRequests);
     return *_running;
 }
 
@@ -34,9 +33,9 @@ bool RequestsPool::IsDone(const std::exception_ptr& failure) {
     return std::ranges::any_of(DONE_CODES, [&](ERROR_STATUS code) { return HasErrorCode(failure, code); });
 }
 
-Task<bool> RequestsPool::Drain() {
-    while (!DataLoader::REQUESTS_POOL()._pooledRequests.empty()) {
-        const std::shared_ptr<APIRequest> head = DataLoader::REQUESTS_POOL()._pooledRequests.front();
+Task<bool> RequestsPool::Drain(std::shared_ptr<List> requests) {
+    while (!requests->empty()) {
+        const std::shared_ptr<APIRequest> head = requests->front();
         std::exception_ptr failure;
         try {
             co_await Resend(*head);
@@ -44,8 +43,8 @@ Task<bool> RequestsPool::Drain() {
             failure = std::current_exception();
         }
         if (failure && !IsDone(failure)) std::rethrow_exception(failure);
-        std::erase(DataLoader::REQUESTS_POOL()._pooledRequests, head);
-        DataLoader::REQUESTS_POOL().Store();
+        std::erase(*requests, head);
+        Store(*requests);
     }
     co_return true;
 }
@@ -59,9 +58,9 @@ Promise<APIResponsePtr> RequestsPool::Resend(const APIRequest& request) {
     return RequestHandler::Post(request.Route, request.Parameters, false);
 }
 
-void RequestsPool::Store() const {
+void RequestsPool::Store(const List& requests) {
     RecordList<APIRequest> stored;
-    for (const auto& request : _pooledRequests) {
+    for (const auto& request : requests) {
         JSONObjectPtr parameters;
         if (request->Parameters) {
             parameters = JSON::Parse(request->Parameters->ToString())->AsObject();

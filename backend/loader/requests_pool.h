@@ -28,15 +28,17 @@ public:
     /// Failures after which a request counts as sent: it was already done, cannot be done, or the session is gone.
     static bool IsDone(const std::exception_ptr& failure);
 
-    const std::vector<std::shared_ptr<APIRequest>>& Requests() const { return _pooledRequests; }
+    const std::vector<std::shared_ptr<APIRequest>>& Requests() const { return *_pooledRequests; }
 
 private:
-    /// Works on the loader's pool, which lives as long as the engine.
-    static Task<bool> Drain();
-    static Promise<APIResponsePtr> Resend(const APIRequest& request);
-    void Store() const;
+    using List = std::vector<std::shared_ptr<APIRequest>>;
 
-    std::vector<std::shared_ptr<APIRequest>> _pooledRequests;
+    /// Holds the list, not the pool, so that a flush never reaches a pool that is gone.
+    static Task<bool> Drain(std::shared_ptr<List> requests);
+    static Promise<APIResponsePtr> Resend(const APIRequest& request);
+    static void Store(const List& requests);
+
+    std::shared_ptr<List> _pooledRequests = std::make_shared<List>();
     std::optional<Promise<bool>> _running;
 };
 

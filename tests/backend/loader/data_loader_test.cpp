@@ -203,6 +203,17 @@ TEST_F(DataLoaderTest, AResendThatFailsForGoodIsDroppedAndAnyOtherStopsTheFlush)
     EXPECT_EQ(server.Requests("/tarvex.towerhaul/public/after").size(), 0u);
 }
 
+TEST_F(DataLoaderTest, APoolOfItsOwnFlushesItsOwnRequests) {
+    ASSERT_TRUE(DataLoader::REQUESTS_POOL().Requests().empty());
+    RequestsPool own;
+    own.AddRequest(std::make_shared<APIRequest>("/public/own"));
+    const auto flush = own.Flush();
+    Settle(flush);
+    EXPECT_TRUE(flush.Result());
+    EXPECT_TRUE(own.Requests().empty());
+    EXPECT_EQ(server.Requests("/tarvex.towerhaul/public/own").size(), 1u);
+}
+
 TEST_F(DataLoaderTest, TheFirstStartUpWithAnAccountFlushesThePool) {
     for (const char* route : {"/public/a", "/admin/b"}) {
         DataLoader::REQUESTS_POOL().AddRequest(std::make_shared<APIRequest>(route));
