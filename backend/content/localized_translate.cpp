@@ -63,21 +63,21 @@ std::string LocalizedTranslate::GetLocalized(const std::string& key, std::option
     LocalizedTranslate* dictionary = Instance();
     if (!dictionary) throw InvalidOperationError("LocalizedTranslate not initialized.");
     const std::string code = language ? *language : LanguageConverter::GetFromDictionnary(true);
-    if (dictionary->_backfailed) dictionary->LoadBack(dictionary->_routeToBack);
-    const auto found = dictionary->_translates.find(key);
-    if (found == dictionary->_translates.end()) return key;
+    if (dictionary->_words->backfailed) dictionary->LoadBack(dictionary->_routeToBack);
+    const auto& translates = dictionary->_words->translates;
+    const auto found = translates.find(key);
+    if (found == translates.end()) return key;
     return found->second.TryGetTranslation(code).value_or(key);
 }
 
 Promise<bool> LocalizedTranslate::LoadBack(std::optional<std::string> route) {
     if (!route) return Promise<bool>::Resolved(false);
-    return WebRequest::PostRequest(*route, {}, WebRequest::DEFAULT_TIMEOUT).Then([](const JSON& reply) {
+    return WebRequest::PostRequest(*route, {}, WebRequest::DEFAULT_TIMEOUT).Then([words = _words](const JSON& reply) {
         if (!reply || !reply->IsObject()) throw Error("The translations' reply is not a JSON object.");
         const APIResponse response(reply->AsObject());
-        LocalizedTranslate& self = *Instance();
-        self._backfailed = false;
-        self._translates.clear();
-        self.FillDictionary(response.Data);
+        words->backfailed = false;
+        words->translates.clear();
+        Fill(*words, response.Data);
         return true;
     });
 }
@@ -89,15 +89,19 @@ void LocalizedTranslate::LoadLocalFile(const std::string& path) {
 }
 
 void LocalizedTranslate::FillDictionary(const JSONObjectPtr& js, const std::string& upperKey) {
+    Fill(*_words, js, upperKey);
+}
+
+void LocalizedTranslate::Fill(Words& words, const JSONObjectPtr& js, const std::string& upperKey) {
     if (!js) return;
     for (const auto& [key, member] : js->Members()) {
         const JSONObjectPtr child = member.ToObject();
         // Entries that are no object, or empty, carry no text.
         if (!child || child->Count() == 0) continue;
         if (child[0] && child[0]->IsObject()) {
-            FillDictionary(child, key);
+            Fill(words, child, key);
         } else {
-            _translates.insert_or_assign(upperKey.empty() ? key : upperKey + "_" + key, WordTranslation(child));
+            words.translates.insert_or_assign(upperKey.empty() ? key : upperKey + "_" + key, WordTranslation(child));
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,12 +51,19 @@ public:
     void LoadLocalFile(const std::string& path);
     void FillDictionary(const JSONObjectPtr& js, const std::string& upperKey = {});
 
-    const std::map<std::string, WordTranslation>& Translates() const { return _translates; }
+    const std::map<std::string, WordTranslation>& Translates() const { return _words->translates; }
 
 private:
-    std::map<std::string, WordTranslation> _translates;
+    struct Words {
+        std::map<std::string, WordTranslation> translates;
+        bool backfailed = false;
+    };
+
+    static void Fill(Words& words, const JSONObjectPtr& js, const std::string& upperKey = {});
+
+    /// Shared with a reload on its way, so that its reply fills this dictionary and never one that is gone.
+    std::shared_ptr<Words> _words = std::make_shared<Words>();
     std::optional<std::string> _routeToBack;
-    bool _backfailed = false;
 };
 
 }  // namespace backend

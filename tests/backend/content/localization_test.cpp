@@ -76,6 +76,13 @@ TEST_F(LocalizationTest, TheBackendReplacesEveryTranslation) {
     EXPECT_EQ(LocalizedTranslate::GetLocalized("menu_quit"), "menu_quit");
     EXPECT_EQ(server.Requests("/translations").at(0).Field("Fill"), "Empty");
     EXPECT_FALSE(LocalizedTranslate::Instance()->LoadBack(std::nullopt).Result());
+
+    // Another dictionary fills itself, and leaves the game's alone.
+    server.Route("/other", {.body = R"({"status":1,"data":{"quit":{"en":"Leave"}}})"});
+    LocalizedTranslate other;
+    Settle(other.LoadBack(server.Url("/other")));
+    EXPECT_THAT(other.Translates(), ElementsAre(Key("quit")));
+    EXPECT_EQ(LocalizedTranslate::GetLocalized("play"), "Go");
 }
 
 TEST_F(LocalizationTest, ALabelShowsItsTranslationWithItsValue) {
