@@ -94,7 +94,7 @@ std::string ClientTimeText(WallTime time) {
 
 std::optional<std::string> AnalyticsCenter::HarmonizeString(std::string_view str) {
     if (std::ranges::none_of(str, [](char c) { return c == '_' || (c >= 'A' && c <= 'Z'); })) return std::nullopt;
-    return ToLower(ReplaceAll(str, "_", " "));
+    return ToLetterCase(ReplaceAll(str, "_", " "), LetterCase::LOWER);
 }
 
 bool AnalyticsCenter::NormalizeEvent(std::string& eventName, EventParameters& parameters,

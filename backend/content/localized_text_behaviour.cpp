@@ -1,8 +1,5 @@
 #include "backend/content/localized_text_behaviour.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "backend/content/localized_translate.h"
 #include "core/toolkit/text.h"
 #include "engine/types/type.h"
@@ -49,9 +46,9 @@ void LocalizedTextBehaviour::UpdateText() {
         }
     }
     if (CaseType == TEXTCASE_TYPE::UPPER_CASE) {
-        std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        text = core::ToLetterCase(text, core::LetterCase::UPPER);
     } else if (CaseType == TEXTCASE_TYPE::LOWER_CASE) {
-        text = core::ToLower(text);
+        text = core::ToLetterCase(text, core::LetterCase::LOWER);
     }
     _text->SetText(std::move(text));
 }

@@ -1,6 +1,7 @@
 #include "core/toolkit/text.h"
 
 #include <fmt/format.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -29,6 +30,27 @@ std::string ToLower(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string ToLetterCase(std::string_view text, LetterCase target) {
+    std::string changed;
+    changed.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t point = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &point);
+        if (length <= 0) {
+            changed += text[at++];
+            continue;
+        }
+        point = target == LetterCase::LOWER ? utf8proc_tolower(point) : utf8proc_toupper(point);
+        utf8proc_uint8_t encoded[4];
+        changed.append(reinterpret_cast<const char*>(encoded),
+                       static_cast<std::size_t>(utf8proc_encode_char(point, encoded)));
+        at += static_cast<std::size_t>(length);
+    }
+    return changed;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement) {

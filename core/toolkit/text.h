@@ -17,9 +17,14 @@ namespace core {
 
 /// Without the white space at either end.
 std::string_view Trimmed(std::string_view text);
-/// These two know the case of ASCII letters only.
+/// These two know the case of ASCII letters only: for names, keys and the like.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+enum class LetterCase { LOWER, UPPER };
+/// Every letter of UTF-8 text in that case, by Unicode's simple case mapping: one code point for one, and the same
+/// in every locale. Bytes that are not UTF-8 stay as they are.
+std::string ToLetterCase(std::string_view text, LetterCase target);
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement);
 
 /// At most that many significant digits, always with a decimal point: "1.5", "1E+15", "1E-05", "NaN", "Infinity".

@@ -179,8 +179,8 @@ TEST_F(AnalyticsCenterTest, InitCallBacksRunAtOnceOrAtEveryFlush) {
 
 TEST_F(AnalyticsCenterTest, KeysAreHarmonisedAndReservedOnesMovedAside) {
     const std::pair<EventParameters, EventParameters> cases[] = {
-        {{{"Score", 1}, {"player_name", "A_b"}, {"niveau é", 2.5}},
-         {{"score", 1}, {"player name", "A_b"}, {"niveau é", 2.5}}},
+        {{{"Score", 1}, {"player_name", "A_b"}, {"niveau é", 2.5}, {"Élan_Vital", 3}},
+         {{"score", 1}, {"player name", "A_b"}, {"niveau é", 2.5}, {"élan vital", 3}}},
         {{{"Level", 7}, {"id", "x"}, {"occurence", 9}},
          {{"custom level", 7}, {"custom id", "x"}, {"custom occurence", 9}}},
         {{{"Menu", "first"}, {"menu", "second"}}, {{"custom menu", "first"}}},

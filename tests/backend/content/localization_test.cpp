@@ -95,6 +95,11 @@ TEST_F(LocalizationTest, ALabelShowsItsTranslationWithItsValue) {
     EXPECT_EQ(text->GetText(), "LEVEL 1");
     label->SetValue(3);
     EXPECT_EQ(text->GetText(), "LEVEL 3");
+    label->SetValue("é");
+    EXPECT_EQ(text->GetText(), "LEVEL É");
+    label->CaseType = TEXTCASE_TYPE::LOWER_CASE;
+    label->SetValue("Ω");
+    EXPECT_EQ(text->GetText(), "level ω");
     label->CaseType = TEXTCASE_TYPE::ORIGINAL_CASE;
     label->SetValue("x");
     EXPECT_EQ(text->GetText(), "Level x");

@@ -107,6 +107,22 @@ TEST(Text, ValuesHaveOneFormEverywhere) {
     EXPECT_FALSE(ObjectExtension::ToStringInvariantCulture(std::optional<int>()));
 }
 
+TEST(Text, EveryLetterChangesCaseByUnicodesSimpleMapping) {
+    const struct {
+        std::string text, lower, upper;
+    } cases[] = {
+        {"Niveau_É", "niveau_é", "NIVEAU_É"},
+        {"Ça va, Δημήτρη?", "ça va, δημήτρη?", "ÇA VA, ΔΗΜΉΤΡΗ?"},
+        {"ΣΟΦΟΣ", "σοφοσ", "ΣΟΦΟΣ"},
+        {"Ärger 🦊 ǅ", "ärger 🦊 ǆ", "ÄRGER 🦊 Ǆ"},
+        {"a\xFF\xC3z", "a\xFF\xC3z", "A\xFF\xC3Z"},  // what is not UTF-8 stays
+    };
+    for (const auto& [text, lower, upper] : cases) {
+        EXPECT_EQ(ToLetterCase(text, LetterCase::LOWER), lower) << text;
+        EXPECT_EQ(ToLetterCase(text, LetterCase::UPPER), upper) << text;
+    }
+}
+
 TEST(Text, BytesComeFromHexAndBase64) {
     EXPECT_THAT(ValueExtension::ToByteArray("0A-FF"), ElementsAre(10, 255));
     for (const char* bad : {"", "0A-", "100", "0G"}) EXPECT_THROW(ValueExtension::ToByteArray(bad), FormatError) << bad;
