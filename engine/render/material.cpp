@@ -18,6 +18,7 @@ void Material::Describe(Type<Material>& type) {
         .Field("lit", &Material::lit)
         .Field("doubleSided", &Material::doubleSided)
         .Field("order", &Material::order)
+        .Field("behind", &Material::behind)
         .Field("properties", &Material::properties);
 }
 
@@ -36,6 +37,7 @@ Ref<Material> Material::Clone() const {
     copy->lit = lit;
     copy->doubleSided = doubleSided;
     copy->order = order;
+    copy->behind = behind;
     return copy;
 }
 

@@ -22,8 +22,12 @@ public:
     BlendMode blend = BlendMode::OPAQUE;
     bool lit = true;
     bool doubleSided = false;
-    /// Among blended materials, lower draws first; below 0 it lies under the blob shadows.
+    /// Among blended materials, lower draws first; below 0 it lies under the blob shadows. Opaque ones are ordered
+    /// likewise among themselves.
     int order = 0;
+    /// It shows only where something nearer, drawn before it, covers it, and it covers nothing itself: a silhouette
+    /// through what hides a figure. Give it a higher `order` than what may hide it, and the figure a higher one still.
+    bool behind = false;
 
 protected:
     void OnLoaded() override;

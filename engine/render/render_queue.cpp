@@ -70,7 +70,8 @@ RenderQueue::Look RenderQueue::MakeLook(const Material* material, const Property
         }
     };
     if (material) {
-        surface = {material->shader, material->blend, material->lit, material->doubleSided, material->order};
+        surface = {material->shader,      material->blend, material->lit,
+                   material->doubleSided, material->order, material->behind};
         take(*material);
     }
     take(overrides);

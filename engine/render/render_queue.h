@@ -23,6 +23,7 @@ public:
         bool lit = true;
         bool doubleSided = false;
         int order = 0;
+        bool behind = false;
         PropertyBlock properties;
 
         bool operator==(const Surface&) const = default;

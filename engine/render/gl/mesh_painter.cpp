@@ -71,6 +71,12 @@ void SetBlending(BlendMode mode) {
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// After `SetBlending`, which decides whether depth is written where nothing is behind.
+void SetDepthTest(bool behind) {
+    glDepthFunc(behind ? GL_GREATER : GL_LEQUAL);
+    if (behind) glDepthMask(GL_FALSE);
+}
+
 }  // namespace
 
 MeshPainter::MeshCopy::MeshCopy(const Mesh& mesh) {
@@ -129,6 +135,7 @@ void MeshPainter::Draw(const RenderQueue& queue) {
         firstInstance += batch.instances.size();
     }
     if (!shadowsDrawn) DrawShadows(queue);
+    SetDepthTest(false);
 }
 
 void MeshPainter::Sweep() {
@@ -151,6 +158,7 @@ void MeshPainter::UseSurface(const RenderQueue::Surface& surface, Pass pass) {
     _device.uniforms.SetFloat("uLit", surface.lit ? 1 : 0);
     _device.Use(pass, surface.shader, surface.properties);
     SetBlending(surface.blend);
+    SetDepthTest(surface.behind);
     (surface.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
 }
 
@@ -198,6 +206,7 @@ void MeshPainter::DrawShadows(const RenderQueue& queue) {
     if (queue.Shadows().empty()) return;
     _device.Use(Pass::SHADOW);
     SetBlending(BlendMode::ALPHA);
+    SetDepthTest(false);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(_shadowLayout);
     Upload(GL_ARRAY_BUFFER, _shadowBuffer, queue.Shadows(), GL_STREAM_DRAW);

@@ -69,6 +69,19 @@ TEST_F(DrawingTest, NearerMeshesHideOrShowThroughFartherOnes) {
     EXPECT_THAT(picture.GetPixel(70, 70), Shows(BLUE));
 }
 
+TEST_F(DrawingTest, AFigureShowsItsSilhouetteOnlyWhereSomethingNearerHidesIt) {
+    const std::string silhouette = R"({"behind": true, "order": 1, "properties": {"_Flash": "#FFFFFF"}})";
+    Block({3, 5, 0}, RED);
+    Block({4.5f, 5, 5}, GREEN, R"({"order": 2})");
+    Block({4.5f, 5, 5}, GREEN, silhouette);
+    Block({8, 2, 5}, GREEN, silhouette);
+    const Pixmap picture = display->Capture();
+    EXPECT_THAT(picture.GetPixel(37, 50), Shows(Color::White())) << "behind the wall";
+    EXPECT_THAT(picture.GetPixel(48, 50), Shows(GREEN)) << "in the open";
+    EXPECT_THAT(picture.GetPixel(28, 50), Shows(RED));
+    EXPECT_THAT(picture.GetPixel(80, 20), Shows(BLUE)) << "nothing hides it";
+}
+
 TEST_F(DrawingTest, ColoursAndCopiedMaterialsShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     const FrameStatistics empty = display->Draw();
     for (int i = 0; i < 10; ++i) Block({i, 5, 0}, i % 2 ? RED : GREEN)->OwnMaterial()->SetColor(Color() * (i * 0.1f));
