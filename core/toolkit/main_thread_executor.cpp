@@ -3,7 +3,6 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/toolkit/sequence.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 
@@ -117,11 +116,6 @@ void MainThreadExecutor::ExecuteOnEachApplicationFocus(Callback<bool> action) {
 
 void MainThreadExecutor::ExecuteRoutine(Routine routine) {
     ExecuteInUpdate([routine = std::move(routine)]() mutable { initLudexThread().StartRoutine(std::move(routine)); });
-}
-
-void MainThreadExecutor::StartSequence(const Sequence& sequence, int numberOfRepeat, float initialDelay,
-                                       float repeateRate) {
-    sequence.RunOn(initLudexThread(false), initialDelay, repeateRate, numberOfRepeat);
 }
 
 void MainThreadExecutor::StopAllRoutine() {

@@ -7,9 +7,8 @@
 
 namespace core {
 
-class Sequence;
-
-/// Brings work from any thread into the frame loop, and hosts the routines and sequences that outlive scenes.
+/// Brings work from any thread into the frame loop, and hosts the routines that outlive scenes, those of sequences
+/// included.
 /// An action that throws is logged, and those behind it still run. An action queued during a pass waits for the next.
 class MainThreadExecutor : public Component {
 public:
@@ -26,7 +25,6 @@ public:
     static void ExecuteRoutine(Routine routine);
 
     // For the main thread.
-    static void StartSequence(const Sequence& sequence, int numberOfRepeat, float initialDelay, float repeateRate);
     /// Stops every routine and sequence on the host.
     static void StopAllRoutine();
     /// Makes the host unless there is one, and gives it.

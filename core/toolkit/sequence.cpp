@@ -94,7 +94,8 @@ void Sequence::RunRepeat(int numberOfRepeat, float initialDelay, float repeatRat
         return;
     }
     _timeline->stop = _timeline->stopNow = false;
-    MainThreadExecutor::StartSequence(*this, numberOfRepeat, initialDelay, repeatRate);
+    // Hidden, when a sequence is the first to need the host.
+    RunOn(MainThreadExecutor::initLudexThread(false), initialDelay, repeatRate, numberOfRepeat);
 }
 
 void Sequence::RunOn(MainThreadExecutor& executor, float initialDelay, float repeatRate, int numberOfRepeat) const {

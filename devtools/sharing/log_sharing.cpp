@@ -73,13 +73,21 @@ std::string Refusal(const HttpResponse& reply, const char* glue = " ") {
     return SlackClient::ReadError(reply.body) + glue + StatusText(reply);
 }
 
-/// Why a reply went wrong, as the result popup says it, or nothing when it did not. With `readOk` false a refusal
-/// counts as taken, for the caller to judge by Slack's error.
-std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, bool readOk = true, const char* glue = " ",
-                                   const char* noReply = NO_RESPONSE) {
-    if (!reply) return noReply;
+/// How `Problem` judges a reply.
+struct Judged {
+    /// False: a refusal counts as taken, for the caller to judge by Slack's error.
+    bool refusal = true;
+    /// Between Slack's error and the status of a refusal.
+    const char* glue = " ";
+    /// The problem when no reply came.
+    const char* noReply = NO_RESPONSE;
+};
+
+/// Why a reply went wrong, as the result popup says it, or nothing when it did not.
+std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, const Judged& judged = {}) {
+    if (!reply) return judged.noReply;
     if (reply->IsHttpError()) return StatusText(*reply);
-    if (readOk && !SlackClient::ReadOk(reply->body)) return Refusal(*reply, glue);
+    if (judged.refusal && !SlackClient::ReadOk(reply->body)) return Refusal(*reply, judged.glue);
     return std::nullopt;
 }
 
@@ -114,21 +122,27 @@ struct LogSharing::Share {
         ended = true;
         console.StartRoutine(console.WaitPopupRoutine(false, app, destination, Scrubbed(error)));
     }
+    /// Fails on `problem`, after logging `line` when there is one.
+    void FailOn(LogSystem& console, std::string problem, const std::optional<std::string>& line, const std::string& app,
+                const std::string& destination) {
+        error = std::move(problem);
+        if (line) Info(console, *line);
+        Fail(console, app, destination);
+    }
     /// Judges a reply of the join that follows "not_in_channel", or of the upload retried after it: both fail alike,
     /// but for what a refusal says. True when the share has ended.
     bool JoinStepFailed(LogSystem& console, const std::optional<HttpResponse>& reply, const std::string& refusal) {
         const std::optional<std::string> problem = Problem(reply);
         if (!problem) return false;
-        error = *problem;
         if (!reply) {
-            Info(console, "No response from request when joining channel: " + channel);
+            FailOn(console, *problem, "No response from request when joining channel: " + channel, appChannel, channel);
         } else if (reply->IsHttpError()) {
-            error = "not_in_channel " + error;
-            Info(console, "Error when sending request when joining channel: " + channel + ": " + error);
+            const std::string marked = "not_in_channel " + *problem;
+            FailOn(console, marked, "Error when sending request when joining channel: " + channel + ": " + marked,
+                   appChannel, channel);
         } else {
-            Info(console, refusal + channel + ": " + error);
+            FailOn(console, *problem, refusal + channel + ": " + *problem, appChannel, channel);
         }
-        Fail(console, appChannel, channel);
         return true;
     }
     void Succeed(LogSystem& console, const std::string& app, const std::string& destination) {
@@ -311,22 +325,18 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // A named user: find the member's id.
     if (named) {
         const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
-        if (const auto problem = Problem(members, false, " ", "No response from users list")) {
-            s.error = *problem;
-            if (members) {
-                s.Info(*console, "Error when sending request to slack user: " + name + ": " + s.error);
-            } else {
-                Log::Error(console->debugLogID + s.error);
-            }
-            s.Fail(*console, name, name);
+        if (const auto problem = Problem(members, {.refusal = false, .noReply = "No response from users list"})) {
+            if (!members) Log::Error(console->debugLogID + *problem);
+            s.FailOn(*console, *problem,
+                     members ? std::optional("Error when sending request to slack user: " + name + ": " + *problem)
+                             : std::nullopt,
+                     name, name);
             co_return;
         }
         std::string lookUpError;
         const std::string id = SlackClient::FindUserID(name, members->body, lookUpError);
         if (id == "-1") {
-            s.error = lookUpError;
-            s.Info(*console, "No user found in slack: " + name + ": " + s.error);
-            s.Fail(*console, name, name);
+            s.FailOn(*console, lookUpError, "No user found in slack: " + name + ": " + lookUpError, name, name);
             co_return;
         }
         s.channel = id;
@@ -356,12 +366,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // The header message, with one fall-back to the shared channel.
     std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, false)) {
-        s.error = *problem;
-        s.Info(*console, header ? "Error when sending request to slack channel: " + s.channel + ": " + s.error
-                                : "No response from request when sending message to slack channel: " + s.channel +
-                                      ": " + s.error);
-        s.Fail(*console, s.appChannel, s.channel);
+    if (const auto problem = Problem(header, {.refusal = false})) {
+        s.FailOn(*console, *problem,
+                 (header ? "Error when sending request to slack channel: "
+                         : "No response from request when sending message to slack channel: ") +
+                     s.channel + ": " + *problem,
+                 s.appChannel, s.channel);
         co_return;
     }
     if (SlackClient::ReadOk(header->body)) {
@@ -390,9 +400,9 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
         Log::Warning(console->debugLogID + lost +
                      "Successfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        s.error = Refusal(*header);
-        s.Info(*console, "Error when sending request to slack channel: " + s.channel + ": " + s.error);
-        s.Fail(*console, s.appChannel, s.channel);
+        const std::string refusal = Refusal(*header);
+        s.FailOn(*console, refusal, "Error when sending request to slack channel: " + s.channel + ": " + refusal,
+                 s.appChannel, s.channel);
         co_return;
     }
 
@@ -401,13 +411,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     if (single) {
         const std::optional<HttpResponse> record = co_await SlackClient::SendCurlSlackRequest(
             s.as_user, s.Scrubbed(singleLogInfo), s.channel, s.token, s.thread_ts);
-        if (const auto problem = Problem(record, true, " ", "No response from request when sending log detail")) {
-            s.error = *problem;
-            s.Info(*console,
-                   record ? "Error when sending request to slack channel: " + shownDestination + ": " + s.error
-                          : "No response from request when sending message to slack channel: " + shownDestination +
-                                " to share a log detail. Error: " + s.error);
-            s.Fail(*console, s.appChannel, shownDestination);
+        if (const auto problem = Problem(record, {.noReply = "No response from request when sending log detail"})) {
+            s.FailOn(*console, *problem,
+                     record ? "Error when sending request to slack channel: " + shownDestination + ": " + *problem
+                            : "No response from request when sending message to slack channel: " + shownDestination +
+                                  " to share a log detail. Error: " + *problem,
+                     s.appChannel, shownDestination);
             co_return;
         }
     }
@@ -417,18 +426,17 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     if (!named) {
         const std::optional<HttpResponse> channels = co_await SlackClient::GetSlackChannels(s.token);
         // Here Slack's error runs into the status without a blank.
-        if (const auto problem = Problem(channels, true, "")) {
-            s.error = *problem;
-            s.Info(*console, channels ? "Error when when getting channel id: " + s.channel + ": " + s.error
-                                      : "No response from request when getting channel id: " + s.channel);
-            s.Fail(*console, s.appChannel, s.channel);
+        if (const auto problem = Problem(channels, {.glue = ""})) {
+            s.FailOn(*console, *problem,
+                     channels ? "Error when when getting channel id: " + s.channel + ": " + *problem
+                              : "No response from request when getting channel id: " + s.channel,
+                     s.appChannel, s.channel);
             co_return;
         }
         std::string lookUpError;
         destinationId = SlackClient::FindChannelID(s.channel.substr(1), channels->body, lookUpError);
         if (destinationId == "-1") {
-            s.error = lookUpError;
-            s.Fail(*console, s.appChannel, s.channel);
+            s.FailOn(*console, lookUpError, std::nullopt, s.appChannel, s.channel);
             co_return;
         }
     }
@@ -437,19 +445,19 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string content = s.Scrubbed(allLogsInfo);
     std::optional<HttpResponse> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
-    if (const auto problem = Problem(upload, false)) {
-        s.error = *problem;
-        s.Info(*console,
-               upload ? "Error when sending file to slack channel: " + shownDestination + ": " + s.error : s.error);
+    if (const auto problem = Problem(upload, {.refusal = false})) {
         // Without a reply, a named user is shown by id.
-        s.Fail(*console, s.appChannel, upload ? shownDestination : s.channel);
+        s.FailOn(*console, *problem,
+                 upload ? "Error when sending file to slack channel: " + shownDestination + ": " + *problem : *problem,
+                 s.appChannel, upload ? shownDestination : s.channel);
         co_return;
     }
     if (!SlackClient::ReadOk(upload->body)) {
         if (SlackClient::ReadError(upload->body) != "not_in_channel" || named) {
-            s.error = Refusal(*upload);
-            s.Info(*console, "Error when sending request to slack channel: " + shownDestination + ": " + s.error);
-            s.Fail(*console, s.appChannel, shownDestination);
+            const std::string refusal = Refusal(*upload);
+            s.FailOn(*console, refusal,
+                     "Error when sending request to slack channel: " + shownDestination + ": " + refusal, s.appChannel,
+                     shownDestination);
             co_return;
         }
         const std::optional<HttpResponse> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
@@ -519,9 +527,8 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string shownApp = named ? name : s.appChannel;
 
     std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, false)) {
-        s.error = *problem;
-        s.Fail(*console, s.appChannel, s.channel);
+    if (const auto problem = Problem(header, {.refusal = false})) {
+        s.FailOn(*console, *problem, std::nullopt, s.appChannel, s.channel);
         co_return;
     }
     if (SlackClient::ReadOk(header->body)) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/render_texture.h"
+#include "engine/render/screen_projector.h"
 #include "engine/scene/active_list.h"
 #include "engine/system/screen.h"
 
@@ -57,12 +58,7 @@ Mat4 Camera::Projection() const {
     return glm::perspective(Clamp(fieldOfView, 1.0f, 179.0f) * DEG_TO_RAD, aspect, nearClip, farClip);
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec4 seen = View() * Vec4(world, 1);
-    const Vec4 clip = Projection() * seen;
-    const Vec2 centered = clip.w != 0 ? Vec2(clip) / clip.w : Vec2(0);
-    return {(centered * 0.5f + 0.5f) * PixelSize(), seen.z};
-}
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ScreenProjector(*this)(world); }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     const Mat4 projection = Projection();

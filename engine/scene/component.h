@@ -82,6 +82,22 @@ protected:
         });
     }
 
+    /// The same for an event that `owner` holds, such as a state's `onEnable`:
+    ///     Listen(gameState, &GameState::onEnable, {this, &Panel::OnEntered});
+    template <class Owner, class E>
+    void Listen(const Ref<Owner>& owner, E Owner::*event, typename E::Listener listener) {
+        ((*owner).*event).AddListener(listener);
+        AtDestruction([owner, event, listener] {
+            if (owner) ((*owner).*event).RemoveListener(listener);
+        });
+    }
+    /// The same for an event that outlives every component, such as the engine's input events.
+    template <class E>
+    void Listen(E& event, typename E::Listener listener) {
+        event.AddListener(listener);
+        AtDestruction([&event, listener] { event.RemoveListener(listener); });
+    }
+
     /// Runs `cleanUp` right after `OnDestroyed`.
     void AtDestruction(std::function<void()> cleanUp);
 

@@ -2,6 +2,10 @@
 
 namespace game {
 
+std::string CharacterEntityRuntimeData::Path() const {
+    return characterEntity ? characterEntity->GetSceneObject().Path() : EntityRuntimeData::Path();
+}
+
 void CharacterEntity::Describe(Type<CharacterEntity>& type) {
     type.Name("Hero.Behaviour.CharacterEntity")
         .Base<EntityBehavior>()

@@ -31,6 +31,8 @@ struct CharacterEntityRuntimeData : EntityRuntimeData {
     /// Copies the position to the registry's packed footprints, which a crowd reads in place of the records. Whoever
     /// changes the position calls it before any other character may look.
     void Publish() const;
+    /// That of its character.
+    std::string Path() const override;
 
     float radius = 0;
     /// A character gives way only to those at least as heavy.

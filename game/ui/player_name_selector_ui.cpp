@@ -15,9 +15,9 @@ void PlayerNameSelectorUI::Describe(Type<PlayerNameSelectorUI>& type) {
 
 void PlayerNameSelectorUI::OnCreated() {
     if (!inputField) throw ArgumentError("missing inputField");
-    gameState->onEnable.AddListener({this, [](PlayerNameSelectorUI& self) { self._live = true; }});
-    gameState->onDisable.AddListener({this, [](PlayerNameSelectorUI& self) { self._live = false; }});
-    inputField->onEndEdit.AddListener({this, &PlayerNameSelectorUI::OnEndEdit});
+    Listen(gameState, &GameState::onEnable, {this, [](PlayerNameSelectorUI& self) { self._live = true; }});
+    Listen(gameState, &GameState::onDisable, {this, [](PlayerNameSelectorUI& self) { self._live = false; }});
+    Listen(inputField, &InputField::onEndEdit, {this, &PlayerNameSelectorUI::OnEndEdit});
 }
 
 void PlayerNameSelectorUI::OnStarted() { inputField->SetText(playerProfile->CurrentProfile().name); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen_projector.h"
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
 #include "game/army/army_runtime_set.h"
@@ -54,17 +55,24 @@ float PlayerNameUI::Lift() const {
         Vec2 low, high;
     };
     const Vec3 up = camera->GetTransform().Up();
-    const auto onScreen = [&](const Vec3& at) { return Vec2(camera->WorldToScreenPoint(at)); };
+    const ScreenProjector project(*camera);
+    const auto onScreen = [&](const Vec3& at) { return Vec2(project(at)); };
     const auto plateOf = [&](const ArmyController& hero, bool isOwn) {
         const Vec3 at = hero.EntityTransform().TransformPoint(_restPosition);
         return Plate{onScreen(at), Distance(onScreen(at + up), onScreen(at)), isOwn};
     };
-    std::vector<Plate> plates{plateOf(*own, true)};
+    // Kept from frame to frame, as every plate works the stack out in every frame. Main thread only.
+    static std::vector<Plate> plates;
+    static std::vector<Box> taken;  // what the plates placed so far must stay clear of
+    plates.assign(1, plateOf(*own, true));
+    taken.clear();
     for (const Ref<ArmyController>& other : _armyRuntimeSet->GetOpponentsArmyControllers(own->GetArmyData()))
         if (other) plates.push_back(plateOf(*other, false));
-    std::ranges::stable_sort(plates, [](const Plate& a, const Plate& b) { return a.at.y < b.at.y; });
+    // Lowest first, in a stable order, without the buffer that a library sort asks for.
+    for (std::size_t i = 1; i < plates.size(); ++i) {
+        for (std::size_t j = i; j > 0 && plates[j].at.y < plates[j - 1].at.y; --j) std::swap(plates[j], plates[j - 1]);
+    }
 
-    std::vector<Box> taken;  // what the plates placed so far must stay clear of
     for (const Ref<KeepClear>& mark : KeepClear::All()) {
         if (!mark->Shown()) continue;
         Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};

@@ -26,7 +26,7 @@ void TutoUI::Describe(Type<TutoUI>& type) {
 
 void TutoUI::OnCreated() {
     Listen(_inGameState, &TutoUI::OnStateChanged);
-    Input::FingerDown().AddListener({this, &TutoUI::OnFingerDown});
+    Listen(Input::FingerDown(), {this, &TutoUI::OnFingerDown});
 }
 
 void TutoUI::OnDestroyed() {

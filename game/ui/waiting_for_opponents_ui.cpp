@@ -38,7 +38,7 @@ void WaitingForOpponentsUI::OnCreated() {
     if (!slotsText) throw ArgumentError("missing slotsText");
     if (!gameState) throw ArgumentError("missing gameState");
     Require(_canvasGroup, "_canvasGroup");
-    gameState->onEnable.AddListener({this, &WaitingForOpponentsUI::OnMatchEntered});
+    Listen(gameState, &GameState::onEnable, {this, &WaitingForOpponentsUI::OnMatchEntered});
     Listen(_playerJoinedEvent, &WaitingForOpponentsUI::OnPlayerJoined);
     Listen(_matchmakingCompletedEvent, &WaitingForOpponentsUI::OnMatchmakingCompleted);
     for (const auto& slot : slots) slot->GetSceneObject().SetActive(false);

@@ -72,22 +72,22 @@ Ref<PoolableObject> ObjectsPool::HandOutFirst(Copies& copies) {
     });
     if (found == copies.end()) return {};
     const Ref<PoolableObject> copy = *found;
-    if (std::ranges::find(activeObjects, copy) == activeObjects.end()) activeObjects.push_back(copy);
+    copy->_handedOut = true;
     copy->GetTransform().SetParent(copy->_home, Keep::LOCAL_POSE);
     copy->SetState(PoolObjectState::IN_USE);
     return copy;
 }
 
 bool ObjectsPool::Recycle(Ref<PoolableObject> copy) {
-    const bool wasActive = std::erase(activeObjects, copy) > 0;
-    if (!copy) return wasActive;
+    if (!copy) return false;
+    const bool wasActive = std::exchange(copy->_handedOut, false);
     copy->SetState(PoolObjectState::AVAILABLE);
     if (wasActive) copy->GetTransform().SetParent(copy->_home, Keep::LOCAL_POSE);
     return wasActive;
 }
 
 void ObjectsPool::Remove(Ref<PoolableObject> copy) {
-    std::erase(activeObjects, copy);
+    if (copy) copy->_handedOut = false;
     for (auto& entry : templateToPool) std::erase(entry.second, copy);
     for (auto& entry : hashToPool) std::erase(entry.second, copy);
 }
@@ -127,12 +127,13 @@ ObjectsPool::Copies ObjectsPool::AllCopies() const {
 
 void ObjectsPool::Clean() {
     for (const Ref<PoolableObject>& copy : AllCopies()) {
-        if (copy) Destroy(copy->GetSceneObject());
+        if (!copy) continue;
+        copy->_handedOut = false;
+        Destroy(copy->GetSceneObject());
     }
     objectsCount = 0;
     hashToPool.clear();
     templateToPool.clear();
-    activeObjects.clear();
 }
 
 }  // namespace gameplay

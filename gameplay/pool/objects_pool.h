@@ -87,7 +87,7 @@ private:
     std::map<const TypeInfo*, Copies> hashToPool;
     std::map<Ref<PoolableObject>, Copies> templateToPool;
     std::map<Ref<PoolableObject>, PoolDescriptor> templateToPoolDesc;
-    Copies activeObjects;
+    // Which copies are out is marked on each copy, so that a burst of them costs no search.
 };
 
 }  // namespace gameplay

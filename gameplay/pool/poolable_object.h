@@ -41,6 +41,8 @@ private:
     int _uses = 0;
     /// Where the pool put it.
     Ref<Transform> _home;
+    /// The pool handed it out and has not had it back.
+    bool _handedOut = false;
 };
 
 }  // namespace gameplay

@@ -18,11 +18,13 @@ const std::vector<Ref<KeepClear>>& KeepClear::All() { return Engine::Slot<Marked
 
 bool KeepClear::Shown() const {
     if (!IsActiveAndEnabled()) return false;
-    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
-    return !group || group->Alpha() > 0.05f;
+    return !_group || _group->Alpha() > 0.05f;
 }
 
-void KeepClear::OnActivated() { Engine::Slot<Marked>().all.push_back(this); }
+void KeepClear::OnActivated() {
+    _group = GetComponent<CanvasGroup>();
+    Engine::Slot<Marked>().all.push_back(this);
+}
 
 void KeepClear::OnDeactivated() { std::erase(Engine::Slot<Marked>().all, Ref<KeepClear>(this)); }
 

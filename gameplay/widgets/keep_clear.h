@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/layer.h"
 
@@ -20,6 +21,10 @@ public:
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
+
+private:
+    /// Its own, looked up when it becomes active, since the labels ask every frame.
+    Ref<CanvasGroup> _group;
 };
 
 }  // namespace gameplay

@@ -252,6 +252,142 @@ TEST_F(SlackTest, TheFileFlowWithoutTheMemberListIsAnError) {
     EXPECT_THAT(TakeProblems(), Contains("InGameEditor: Sharing Logs: No response from users list"));
 }
 
+TEST_F(SlackTest, EachStepOfTheFileFlowFailsWithItsOwnWords) {
+    const Reply down{.status = 500, .body = "{}"};
+    struct Case {
+        const char* path;
+        Reply reply;
+        const char* user;
+        const char* message;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"/api/chat.postMessage",
+         down,
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nstatus code: InternalServerError, reason phrase: "
+         "Internal Server Error",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when sending request to slack channel: #share-logs: status code: InternalServerError, reason phrase: "
+          "Internal Server Error",
+          "Error sending data to slack channel: #share-logs\nstatus code: InternalServerError, reason phrase: Internal "
+          "Server Error"}},
+        {"/api/chat.postMessage",
+         Reply{.body = R"({"ok":false,"error":"invalid_auth"})"},
+         "",
+         "Error sending data to slack channel\n#share-logs\n\ninvalid_auth status code: OK, reason phrase: OK",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when sending request to slack channel: #share-logs: invalid_auth status code: OK, reason phrase: OK",
+          "Error sending data to slack channel: #share-logs\ninvalid_auth status code: OK, reason phrase: OK"}},
+        {"/api/conversations.list",
+         down,
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nstatus code: InternalServerError, reason phrase: "
+         "Internal Server Error",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when when getting channel id: #share-logs: status code: InternalServerError, reason phrase: Internal "
+          "Server Error",
+          "Error sending data to slack channel: #share-logs\nstatus code: InternalServerError, reason phrase: Internal "
+          "Server Error"}},
+        {"/api/conversations.list",
+         Reply{.body = R"({"ok":false,"error":"missing_scope"})"},
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nmissing_scopestatus code: OK, reason phrase: OK",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when when getting channel id: #share-logs: missing_scopestatus code: OK, reason phrase: OK",
+          "Error sending data to slack channel: #share-logs\nmissing_scopestatus code: OK, reason phrase: OK"}},
+        {"/api/conversations.list",
+         Reply{.body = R"({"ok":true,"channels":[]})"},
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nno corresponding channel ID for share-logs",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "No corresponding channel ID found with this channel name: share-logs",
+          "Error sending data to slack channel: #share-logs\nno corresponding channel ID for share-logs"}},
+        {"/api/files.upload",
+         down,
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nstatus code: InternalServerError, reason phrase: "
+         "Internal Server Error",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when sending file to slack channel: #share-logs: status code: InternalServerError, reason phrase: "
+          "Internal Server Error",
+          "Error sending data to slack channel: #share-logs\nstatus code: InternalServerError, reason phrase: Internal "
+          "Server Error"}},
+        {"/api/files.upload",
+         Reply{.body = R"({"ok":false,"error":"invalid_blocks"})"},
+         "",
+         "Error sending data to slack channel\n#share-logs\n\ninvalid_blocks status code: OK, reason phrase: OK",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when sending request to slack channel: #share-logs: invalid_blocks status code: OK, reason phrase: OK",
+          "Error sending data to slack channel: #share-logs\ninvalid_blocks status code: OK, reason phrase: OK"}},
+        {"/api/conversations.join",
+         down,
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nnot_in_channel status code: InternalServerError, reason "
+         "phrase: Internal Server Error",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when sending request when joining channel: #share-logs: not_in_channel status code: "
+          "InternalServerError, reason phrase: Internal Server Error",
+          "Error sending data to slack channel: #share-logs\nnot_in_channel status code: InternalServerError, reason "
+          "phrase: Internal Server Error"}},
+        {"/api/conversations.join",
+         Reply{.body = R"({"ok":false,"error":"is_archived"})"},
+         "",
+         "Error sending data to slack channel\n#share-logs\n\nis_archived status code: OK, reason phrase: OK",
+         {"Exception when getting channel from dropdown. No destination list exists",
+          "Error when joining slack channel: #share-logs: is_archived status code: OK, reason phrase: OK",
+          "Error sending data to slack channel: #share-logs\nis_archived status code: OK, reason phrase: OK"}},
+        {"/api/users.list",
+         down,
+         "ada",
+         "Error sending data to slack user\nada\n\nstatus code: InternalServerError, reason phrase: Internal Server "
+         "Error",
+         {"Error when sending request to slack user: ada: status code: InternalServerError, reason phrase: Internal "
+          "Server Error",
+          "Error sending data to slack user: ada\nstatus code: InternalServerError, reason phrase: Internal Server "
+          "Error"}},
+        {"/api/files.upload",
+         down,
+         "ada",
+         "Error sending data to slack user\nada\n\nstatus code: InternalServerError, reason phrase: Internal Server "
+         "Error",
+         {"Error when sending file to slack channel: ada: status code: InternalServerError, reason phrase: Internal "
+          "Server Error",
+          "Error sending data to slack user: ada\nstatus code: InternalServerError, reason phrase: Internal Server "
+          "Error"}},
+        {"/api/files.upload",
+         Reply{.body = R"({"ok":false,"error":"not_in_channel"})"},
+         "ada",
+         "Error sending data to slack user\nada\n\nnot_in_channel status code: OK, reason phrase: OK",
+         {"Error when sending request to slack channel: ada: not_in_channel status code: OK, reason phrase: OK",
+          "Error sending data to slack user: ada\nnot_in_channel status code: OK, reason phrase: OK"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.path) + " " + each.reply.body);
+        FakeSlack workspace;
+        workspace.server.Route(each.path, each.reply);
+        workspace.Configure();
+        const std::size_t before = Logged().size();
+        if (*each.user) {
+            OpenShareDialog();
+            ChooseUser(each.user);
+        }
+        console->ShareLogsWithFile();
+        Finish();
+        std::vector<std::string> logged;
+        const std::vector<std::string> all = Logged();
+        for (std::size_t i = before; i < all.size(); ++i) {
+            const std::string& line = all[i];
+            if (line.starts_with(console->debugLogID)) logged.push_back(line.substr(console->debugLogID.size()));
+        }
+        EXPECT_EQ(Message(), each.message);
+        EXPECT_EQ(logged, each.logged);
+        Advance(5.1);
+        if (Named("MainView/SharePopup")->IsActiveSelf()) Tap("SharePopup/Box/No");
+        TakeProblems();
+    }
+}
+
 TEST_F(SlackTest, TheFileGoesToANamedUserAndTheNextShareToAChannelAgain) {
     OpenShareDialog();
     ChooseUser("ada");

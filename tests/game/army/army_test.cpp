@@ -141,6 +141,8 @@ TEST_F(ArmyTest, TheNearestOpponentIsTheOneAWalkOfTheListsWouldFind) {
     const auto first = Dummy(armies->GetArmyController(red), {-70, 0, -150});
     const auto second = Dummy(armies->GetArmyController(amber), {70, 0, -150});
     Step();
+    // Beyond the quadtrees, which say so once, but not beyond the armies' reach.
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("leaves out Field/brute at (-70, -150)")));
 
     const auto walk = [&](const Vec3& from) {
         Ref<CharacterEntity> best;

@@ -1,9 +1,11 @@
 #include "core/storage/data_cache.h"
 #include "engine/input/input.h"
 #include "engine/system/time.h"
+#include "engine/ui/input_field.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/tips_data.h"
+#include "game/ui/player_name_selector_ui.h"
 #include "tests/game/ui/ui_test.h"
 
 namespace game {
@@ -127,6 +129,42 @@ TEST_F(ScreensTest, TheArrowAndAnUntouchedTutorialGoByThemselves) {
     EXPECT_TRUE(AdvanceUntil([] { return !Shows("Tutorial"); }, 25));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(arrowSize(), 0);
+}
+
+using ScreenListenersTest = GameTest;
+
+TEST_F(ScreenListenersTest, DestroyedScreensLeaveNoListenerOnTheStatesTheInputOrTheNameField) {
+    Content::Define("test/state", R"({"type": "GameState", "id": 7})");
+    const auto state = Content::Load<GameState>("test/state");
+    const auto screens = Spawn(R"({"children": {
+        "Seats": {
+            "components": {"RectTransform": {}, "CanvasGroup": {},
+                "WaitingForOpponentsUI": {"slotsText": "@Count", "tipsText": "@Tip", "gameState": "test/state"}},
+            "children": {"Count": {"components": {"RectTransform": {}, "Text": {}}},
+                         "Tip": {"components": {"RectTransform": {}, "Text": {}}}}},
+        "Name": {"components": {"RectTransform": {}, "InputField": {}, "PlayerNameSelectorUI": {"gameState": "test/state"}}},
+        "Tutorial": {"components": {"Animator": {}, "TutoUI": {}}}}})");
+    const auto at = [&](std::string_view path) -> SceneObject& {
+        return screens->GetTransform().Find(path)->GetSceneObject();
+    };
+    const auto field = at("Name").GetComponent<InputField>();
+    Step();
+    state->Enable();
+    EXPECT_EQ(at("Seats/Count").GetComponent<Text>()->GetText(), "0 / 4");
+    EXPECT_THAT(TakeProblems(), ElementsAre("missing slots need at least 4 have 0"));
+    ASSERT_FALSE(state->onEnable.IsEmpty());
+    ASSERT_FALSE(state->onDisable.IsEmpty());
+    ASSERT_FALSE(field->onEndEdit.IsEmpty());
+    ASSERT_FALSE(Input::FingerDown().IsEmpty());
+
+    Destroy(at("Name").GetComponent<PlayerNameSelectorUI>());
+    Step();
+    EXPECT_TRUE(field->onEndEdit.IsEmpty());
+    Destroy(screens);
+    Step();
+    EXPECT_TRUE(state->onEnable.IsEmpty());
+    EXPECT_TRUE(state->onDisable.IsEmpty());
+    EXPECT_TRUE(Input::FingerDown().IsEmpty());
 }
 
 }  // namespace

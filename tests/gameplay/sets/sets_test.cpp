@@ -11,6 +11,7 @@
 namespace gameplay {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ThrowsMessage;
 
 using SetsTest = GameplayTest;
@@ -72,7 +73,9 @@ TEST_F(SetsTest, SmallHelpersDoWhatTheySay) {
 
 struct Dot {
     Vec2 Position2D() const { return position; }
+    std::string Path() const { return name; }
     Vec2 position;
+    std::string name = "dot";
 };
 using DotPtr = std::shared_ptr<Dot>;
 
@@ -90,7 +93,9 @@ protected:
         GetEngine().Types().Add<Dots>();
         dots = Spawn<Dots>(R"({"components": {"Dots": {"_bounds": [-33.3, -33.3, 66.7, 66.7]}}})");
     }
-    void Add(const Vec2& position) { dots->all.push_back(std::make_shared<Dot>(position)); }
+    void Add(const Vec2& position, std::string name = "dot") {
+        dots->all.push_back(std::make_shared<Dot>(position, std::move(name)));
+    }
 
     Ref<Dots> dots;
     std::vector<DotPtr> found = std::vector<DotPtr>(1000);
@@ -103,6 +108,7 @@ TEST_F(QuadTreeTest, ItAgreesWithLookingAtEveryPointAndAllocatesNothingOnceWarm)
         Add({0, 0});
     }
     Step();
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("outside its bounds")));
     const Rect bounds{-33.3f, -33.3f, 66.7f, 66.7f};
     for (int i = 0; i < 200; ++i) {
         const Vec2 corner = Random().InsideUnitCircle() * 30.0f;
@@ -135,6 +141,21 @@ TEST_F(QuadTreeTest, ItIsRebuiltEveryTenthFrameOrWhenToldTo) {
     dots->all.clear();
     dots->RefreshBeforeNextQuery();
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(QuadTreeTest, TheFirstItemOutsideItsBoundsIsNamedOnceAndTheOthersStillCount) {
+    TakeProblems();
+    Add({0, 0}, "inside");
+    Add({40, 0}, "stray");
+    Add({0, -50}, "another");
+    for (int i = 0; i < 3; ++i) {
+        Step(QuadTreeSystem<DotPtr>::REFRESH_FRAMES_INTERVAL);
+        dots->RefreshBeforeNextQuery();
+        EXPECT_EQ(dots->GetItemsInArea({-100, -100, 200, 200}, found), 1);
+        EXPECT_EQ(found[0]->name, "inside");
+    }
+    EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr("stray at (40, 0)"),
+                                                  HasSubstr("outside its bounds (x:-33.3, y:-33.3, width:66.7"))));
 }
 
 }  // namespace
