@@ -82,6 +82,18 @@ TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
 }
 
+TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) {
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    Building<TowerDefense>(RIVAL)->GetHealth()->DecrementHp(100, {}, {});
+    tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp() - 1, Hero(RIVAL), {});
+    tower->GetHealth()->DecrementHp(10, Enlist(2, "data/units/archer"), {});
+    ASSERT_EQ(tower->FelledBy(), Army(2));
+    Advance(tower->GetBuildingData()->destroyDelay + 0.1);
+    EXPECT_EQ(News(), Army(2)->armyName + " won the game!");
+    EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
+    EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
+}
+
 TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
     const auto plate = [](const char* army) { return &At(std::string(army) + "/Hero/Plate")->GetTransform(); };
     const Vec3 rest = plate("Blue")->LocalPosition();
