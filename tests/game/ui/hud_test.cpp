@@ -1,5 +1,6 @@
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
@@ -55,6 +56,16 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
         EXPECT_EQ(Reads("Rivals/Name"), Army(rival)->armyName);
     }
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
+}
+
+TEST_F(HudTest, TheRivalsBarAndItsTowerWearTheColoursOfTheArmyShown) {
+    std::set<const Sprite*> icons;
+    for (const int rival : {3, 1, 2}) {
+        Building<TowerDefense>(rival)->GetHealth()->DecrementHp(10, {}, {});
+        EXPECT_EQ(At("Rivals/Bar/Track/Fill")->GetComponent<Image>()->GetColor(), Army(rival)->color) << rival;
+        icons.insert(At("Rivals/Medal/Tower")->GetComponent<Image>()->GetSprite().Get());
+    }
+    EXPECT_EQ(icons.size(), 3u);
 }
 
 TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheRest) {
