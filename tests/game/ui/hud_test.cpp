@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using testing::AllOf, testing::Ge, testing::Le, testing::StartsWith;
+using ResourceAmounts = std::map<Ref<ResourceRewardData>, float>;
 
 class HudTest : public ShippedUiTest {
 protected:
@@ -237,6 +238,50 @@ protected:
     Ref<SceneObject> card;
     int bought = 0;
 };
+
+TEST_F(HudTest, TheShopShowsOnlyWhileThePlayersBarracksStands) {
+    const auto row = [] { return std::pair{Shows("Shop/Cards"), Shows("Shop/Hint")}; };
+    EXPECT_EQ(row(), std::pair(false, false));
+    Raise(Building<BarracksController>(PLAYER));
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(true, true));
+
+    Building<BarracksController>(PLAYER)->ForceDestroyBuilding();
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(false, false));
+    Raise(Building<BarracksController>(RIVAL));
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(false, false));
+}
+
+TEST_F(ShopTest, ACardIsLitExactlyWhenTheHerosBackpackCoversItsPriceThoughHeCameBack) {
+    const auto lit = [](const BarracksUIItem& each) {
+        const Image& portrait = *each.GetTransform().Find("Card/Unit")->GetComponent<Image>();
+        EXPECT_EQ(portrait.GrayscaleAmount() == 0, each.CanBuy()) << each.GetUnitData()->unitName;
+        return portrait.GrayscaleAmount() == 0;
+    };
+    const auto expectLit = [&](const ResourceAmounts& carried) {
+        for (const auto& [kind, amount] : carried) inventory->SetAmount(Hero(PLAYER), kind, amount);
+        Advance(0.5);
+        for (const Ref<BarracksUIItem>& each : FindComponent<BarracksUI>()->Items()) {
+            const UnitData& unit = *each->GetUnitData();
+            EXPECT_EQ(lit(*each), inventory->GetAmount(Hero(PLAYER), unit.resourceRewardData) >= unit.amount)
+                << unit.unitName;
+        }
+    };
+    expectLit({{wood, 100}, {stone, 100}});
+
+    const Ref<ArmyController> fallen = Hero(PLAYER);
+    fallen->DebugDoKill();
+    ASSERT_TRUE(AdvanceUntil([&] { return !fallen && Hero(PLAYER); }));
+    // Until the new hero has picked up what the fallen one dropped. Then away from the barracks, and at it.
+    Advance(5);
+    expectLit({{wood, 3}, {stone, 0}});
+    StandFromBarracks(3);
+    Advance(1);
+    expectLit({{wood, 12}, {stone, 4}});
+    expectLit({{wood, 11}, {stone, 3}});
+}
 
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
     Hold(0.9);
