@@ -1,6 +1,8 @@
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
@@ -9,6 +11,7 @@
 #include "game/ui/barracks_ui_item.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
+#include "gameplay/widgets/hud_area.h"
 #include "tests/game/ui/ui_test.h"
 
 namespace game {
@@ -104,6 +107,36 @@ TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) 
     EXPECT_EQ(News(), Army(2)->armyName + " won the game!");
     EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
+}
+
+TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
+    // Every building raised, so that the shop shows and each building carries its panel.
+    for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List())
+        Raise(building);
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    const auto drawn = [](const ClearOfHud& label) {
+        const Ref<CanvasGroup> group = label.GetComponent<CanvasGroup>();
+        // One that has begun to fade this frame is on its way out.
+        return label.GetComponent<Canvas>()->Alpha() == 1 && (!group || group->Alpha() > 0.05f);
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}}) {
+        Screen::Resize(width, height);
+        for (const float x : {-14.0f, 0.0f, 14.0f}) {
+            for (const float z : {-14.0f, -6.0f, 2.0f, 10.0f}) {
+                Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + Vec3(x, 0, z));
+                Advance(0.6);
+                const std::vector<Rect> taken = HudArea::Taken();
+                ASSERT_GE(taken.size(), 5u);
+                for (const Ref<ClearOfHud>& label : FindComponents<ClearOfHud>()) {
+                    const std::optional<Rect> at = ScreenRectOf(label->GetRectTransform());
+                    if (!at || !drawn(*label)) continue;
+                    for (const Rect& area : taken)
+                        EXPECT_FALSE(area.Overlaps(*at)) << label->GetSceneObject().Name() << " at " << width << " x "
+                                                         << height << ", hero at " << x << ", " << z;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
