@@ -35,6 +35,7 @@
 #include "gameplay/input/stick_input_controller.h"
 #include "gameplay/input/stick_ui.h"
 #include "gameplay/pool/objects_pool.h"
+#include "gameplay/widgets/hud_area.h"
 #include "gameplay/widgets/keep_clear.h"
 #include "gameplay/widgets/readable_size.h"
 #include "gameplay/widgets/safe_area_container.h"
@@ -74,7 +75,8 @@ void RegisterEffectsTypes(TypeRegistry& types) {
 }
 
 void RegisterWidgetsTypes(TypeRegistry& types) {
-    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear, ReadableSize>();
+    types
+        .Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear, ReadableSize, HudArea, ClearOfHud>();
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ public:
     /// Sizes a screen canvas for the screen, or turns a world canvas to its camera. The engine sees to this.
     void Fit();
 
+    /// How opaque everything it draws is, over what its groups say: for code that moves a label out of sight without
+    /// owning the groups that others fade it with. It is not saved.
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+
 protected:
     void OnCreated() override;
     void OnActivated() override;
@@ -48,6 +53,7 @@ private:
     /// In the world: it stays parallel to the camera's picture.
     bool faceCamera = false;
     Ref<Camera> camera;
+    float _alpha = 1;
 };
 
 /// Where a point of an element's own space is on the screen, also for an element in the world.

@@ -223,11 +223,12 @@ void CanvasSystem::Draw(CanvasQueue& queue) {
     Font::Get().BeginFrame();
     for (const Ref<Canvas>& canvas : _canvases) {
         RectTransform& rect = canvas->GetRectTransform();
-        const Color tint = Color::White().WithAlpha(InheritedBy(rect).alpha);
+        const Ref<Canvas> root = Canvas::RootOf(*canvas);
+        const float fade = canvas->Alpha() * (root == canvas ? 1 : root->Alpha());
+        const Color tint = Color::White().WithAlpha(InheritedBy(rect).alpha * fade);
         const CanvasGroup* group = rect.GetRoles().group.Get();
         if (tint.a * (group ? group->Alpha() : 1) < INVISIBLE) continue;
 
-        const Ref<Canvas> root = Canvas::RootOf(*canvas);
         if (root->GetRenderMode() == RenderMode::SCREEN) {
             const TreePainter painter(queue.OnScreen(canvas->SortingOrder()), {root->ScaleFactor(), true});
             painter.Paint(rect, {Mat4(), tint, std::nullopt});

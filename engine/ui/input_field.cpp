@@ -24,6 +24,13 @@ std::u32string Printable(std::string_view text) {
     return characters;
 }
 
+/// Keeps the first `limit` characters. What a cut leaves at its end between words is not part of a word, so it goes.
+void CutTo(std::u32string& characters, std::ptrdiff_t limit) {
+    if (std::ssize(characters) <= limit) return;
+    characters.resize(limit);
+    while (!characters.empty() && characters.back() == ' ') characters.pop_back();
+}
+
 }  // namespace
 
 void InputField::Describe(Type<InputField>& type) {
@@ -57,7 +64,7 @@ void InputField::OnFocusChanged(bool focused) {
 
 void InputField::SetText(std::string_view value, Raise raise) {
     std::u32string characters = Printable(value);
-    if (characterLimit > 0 && std::ssize(characters) > characterLimit) characters.resize(characterLimit);
+    if (characterLimit > 0) CutTo(characters, characterLimit);
     std::string accepted = EncodeUtf8(characters);
     if (accepted == text) return;
 
@@ -141,7 +148,7 @@ void InputField::Replace(int from, int to, std::string_view with) {
     std::u32string inserted = Printable(with);
     if (characterLimit > 0) {
         const std::ptrdiff_t room = characterLimit - (std::ssize(characters) - (to - from));
-        inserted.resize(Clamp<std::ptrdiff_t>(room, 0, std::ssize(inserted)));
+        CutTo(inserted, Clamp<std::ptrdiff_t>(room, 0, std::ssize(inserted)));
     }
     if (from == to && inserted.empty()) return;
     text = EncodeUtf8(characters.replace(from, to - from, inserted));

@@ -6,6 +6,13 @@
 
 namespace game {
 
+Ref<ArmyData> ArmyOf(const Entity& fighter) {
+    if (const auto hero = fighter.GetEntityBehavior<ArmyController>()) return hero->GetArmyData();
+    // A soldier's own army, since its commander may be dead.
+    if (const auto soldier = fighter.GetEntityBehavior<UnitController>()) return soldier->GetArmyData();
+    return nullptr;
+}
+
 void ArmyController::Describe(Type<ArmyController>& type) {
     type.Name("Army.Behaviour.ArmyController")
         .Base<EntityBehavior>()

@@ -31,6 +31,9 @@ struct ArmyRangeUpdatedEvent : SharedGameEvent<EntityBehavior, Ref<ArmyControlle
     }
 };
 
+/// The army that a hero or a soldier fights for; none for anyone else.
+Ref<ArmyData> ArmyOf(const Entity& fighter);
+
 /// Makes a hero the commander of an army: it wears the colours, counts the soldiers and keeps them in formation.
 class ArmyController : public EntityBehavior {
 public:

@@ -36,7 +36,7 @@ void BuildingController::OnCreated() {
     _buildBuildSqrRange = _buildingData->buildingRange * _buildingData->buildingRange;
     _attaqueSqrRange = _buildingData->attackRange * _buildingData->attackRange;
     Listen(_hpUpdateEvent, &BuildingController::OnHpUpdated);
-    Listen(_deathEvent, &BuildingController::DestroyBuilding);
+    Listen(_deathEvent, &BuildingController::OnDeath);
 
     for (const auto& [kind, amount] : _buildingData->recipe) {
         _resourceRewardDatas.push_back(kind);
@@ -105,6 +105,7 @@ void BuildingController::Consume(const Ref<ResourceRewardData>& kind, float amou
 
 void BuildingController::SetBuilt(bool built) {
     _built = built;
+    if (built) _felledBy = nullptr;
     if (!_health) return;
     _health->SetEnabled(built);
     if (built) _health->Init();
@@ -117,6 +118,11 @@ void BuildingController::OnHpUpdated(Ref<EntityBehavior> from, int) {
         _buildingAttackedEvent->Trigger(this, from);
     }
     _buildingHpUpdatedEvent->Trigger(_health);
+}
+
+void BuildingController::OnDeath(Ref<EntityBehavior> from, Vec3) {
+    _felledBy = from ? ArmyOf(*from->GetEntity()) : nullptr;
+    DestroyBuilding();
 }
 
 void BuildingController::DestroyBuilding() {

@@ -47,6 +47,9 @@ public:
     /// What exceeds the recipe is lost. Throws for a kind outside it.
     void Consume(const Ref<ResourceRewardData>& kind, float amount) override;
 
+    /// The army whose hit took its last hit points, until it is raised again; none when no army felled it.
+    const Ref<ArmyData>& FelledBy() const { return _felledBy; }
+
     void SetBuilt(bool built);
     /// Both do nothing to one that does not stand.
     void DestroyBuilding();
@@ -69,10 +72,12 @@ private:
     };
 
     void OnHpUpdated(Ref<EntityBehavior> from, int delta);
+    void OnDeath(Ref<EntityBehavior> from, Vec3 hitDirection);
     void AnnounceDestruction();
 
     Ref<BuildingData> _buildingData;
     Ref<ArmyData> _armyData;
+    Ref<ArmyData> _felledBy;
     EffectsList _hitEffects;
     EffectsList _destroyEffects;
     /// It stands from the first frame.

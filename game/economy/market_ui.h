@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A market's price board, which shows while the player's hero is there.
+/// A market's price board, which shows while the player's hero is at it and it trades with him: it stands, and it is
+/// his army's. A rival's market or a ruin buys nothing, and a board there would only hide its recipe.
 class MarketUI : public EntityBehavior {
 public:
     static constexpr float FADE_TIME = 0.2f;
@@ -19,6 +20,8 @@ protected:
 
 private:
     void OnMarketerUpdated(Ref<MarketerController> marketer, MarketerController::STATE state);
+    void Update() override;
+    bool TradesWith(const MarketerController& marketer) const;
     void Show(bool shown);
 
     Ref<MarketUIItem> _marketUIItemTemplate;
@@ -30,6 +33,9 @@ private:
     Ref<MarketerUpdatedEvent> _marketerUpdatedEvent;
 
     Ref<MarketController> _marketController;
+    /// The player's hero while it stands at this market.
+    Ref<MarketerController> _visitor;
+    bool _shown = false;
 };
 
 }  // namespace game

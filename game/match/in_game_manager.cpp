@@ -116,11 +116,18 @@ void InGameManager::OnBuildingDestroyed(Ref<EntityBehavior> building) {
     const auto tower = std::ranges::find_if(_towersSet, [&](const auto& each) { return SameEntity(each, building); });
     if (_ended || tower == _towersSet.end()) return;
 
-    if (IsPlayers(*tower)) return EndGame(LOST, GetFirstOpponentBuildingController()->GetArmyData(), false);
+    if (IsPlayers(*tower)) return EndGame(LOST, WinnerOver(**tower), false);
     _destroyedOpponents.insert(*tower);
     if (_destroyedOpponents.size() + 1 >= _towersSet.size()) {
         EndGame(WON, GetPlayerBuildingController()->GetArmyData(), false);
     }
+}
+
+Ref<ArmyData> InGameManager::WinnerOver(const BuildingController& playersTower) const {
+    // The time-up fells it in no army's name.
+    const Ref<ArmyData>& felledBy = playersTower.FelledBy();
+    if (felledBy && !felledBy->isPlayer) return felledBy;
+    return GetFirstOpponentBuildingController()->GetArmyData();
 }
 
 Ref<BuildingController> InGameManager::GetFirstOpponentBuildingController() const {

@@ -54,6 +54,8 @@ private:
     void SetStateAfter(InGameState::StateEnum state, float delay);
     void BeginPlay();
     void OnBuildingDestroyed(Ref<EntityBehavior> building);
+    /// The army that felled the player's tower, or the first rival when none did.
+    Ref<ArmyData> WinnerOver(const BuildingController& playersTower) const;
     void OnTime(TimeManager::State state, bool changed, float remaining);
     void LeaveMatchScreen(EndGameState endGameState);
 
@@ -78,7 +80,8 @@ private:
 
 void Describe(EnumType<InGameManager::EndGameState>& type);
 
-/// (the player's result, the winner's army; in a draw, the player's)
+/// (the player's result, the winner's army; in a draw, the player's). A loss names the army whose hit felled the
+/// player's tower, or the first rival when the time-up felled it.
 struct EndGameEvent : GameEvent<InGameManager::EndGameState, Ref<ArmyData>> {
     static void Describe(Type<EndGameEvent>& type) { DescribeChannel(type, "Game.Events.EndGameEvent"); }
 };

@@ -48,7 +48,7 @@ void XpBar::InitWithXpStep(const XpData::XpStep& step, int xp) {
     progressBar->ForceProgress(step.ProgressAt(xp));
     ShowLevel(step);
     ShowGoal(step);
-    xpAmountTweener->ForceAmount(xp, false);
+    xpAmountTweener->ForceAmount(Saturated(xp - step.startXp), false);
 }
 
 void XpBar::DoXpTween(int prev, int current, float delay) {
@@ -84,12 +84,15 @@ void XpBar::ShowLevel(const XpData::XpStep& step) {
     badgeImage->SetSprite(step.stepData.xpBadge);
 }
 
-void XpBar::ShowGoal(const XpData::XpStep& step) { xpAmountTweener->SetTextSuffix(fmt::format(" / {}", step.endXp)); }
+// The number counts the points of this level against its size, as the bar fills from its start to its end.
+void XpBar::ShowGoal(const XpData::XpStep& step) {
+    xpAmountTweener->SetTextSuffix(fmt::format(" / {}", step.stepData.xp));
+}
 
 void XpBar::CountUp(const XpData::XpStep& step, std::int64_t from, std::int64_t to) {
     progressBar->SetProgress(step.ProgressAt(to));
     ShowGoal(step);
-    xpAmountTweener->StartTween(Saturated(from), Saturated(to), 0);
+    xpAmountTweener->StartTween(Saturated(from - step.startXp), Saturated(to - step.startXp), 0);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 class AmountTweener;
 class PlayerProfile;
 
-/// Shows the player's level, badge and points, and fills up through the levels gained in a match.
+/// Shows the player's level, badge and the points won in that level out of those it takes, and fills up through the
+/// levels gained in a match.
 class XpBar : public Component {
 public:
     static void Describe(Type<XpBar>& type);

@@ -18,7 +18,8 @@ void BarracksUI::Describe(Type<BarracksUI>& type) {
         .Sibling("_canvasGroup", &BarracksUI::_canvasGroup)
         .Inject("_unitBuilderUpdateEvent", &BarracksUI::_unitBuilderUpdateEvent)
         .Inject("_armyControllerKilledEvent", &BarracksUI::_armyControllerKilledEvent)
-        .Inject("_inGameState", &BarracksUI::_inGameState);
+        .Inject("_inGameState", &BarracksUI::_inGameState)
+        .Inject("_barracksControllerRuntimeSet", &BarracksUI::_barracksControllerRuntimeSet);
 }
 
 void BarracksUI::OnCreated() {
@@ -54,7 +55,24 @@ void BarracksUI::OnBuilderUpdated(Ref<UnitBuilderController> builder, UnitBuilde
 }
 
 void BarracksUI::OnHeroKilled(Ref<ArmyController> hero) {
-    if (PlayerController::IsPlayer(hero)) Close();
+    if (!PlayerController::IsPlayer(hero)) return;
+    // Its backpack dies with it; the cards follow the next hero once it comes.
+    for (const Ref<BarracksUIItem>& item : _barracksUIItems) item->ForgetBuilder();
+    Close();
+}
+
+void BarracksUI::Update() {
+    const bool stands = PlayersBarracksStands();
+    if (std::exchange(_barracksStands, stands) == stands) return;
+    FadeTo(*_canvasGroup, stands ? 1 : 0, FADE_TIME);
+    if (_toHideOnActive && !_open) FadeTo(*_toHideOnActive, HintAlpha(), FADE_TIME);
+}
+
+bool BarracksUI::PlayersBarracksStands() const {
+    return std::ranges::any_of(_barracksControllerRuntimeSet->List(), [](const Ref<BarracksController>& barracks) {
+        const BuildingController& building = *barracks->GetBuildingController();
+        return building.GetArmyData() && building.GetArmyData()->isPlayer && building.Completed();
+    });
 }
 
 void BarracksUI::HideItems() {
@@ -73,7 +91,7 @@ void BarracksUI::Open(const Ref<UnitBuilderController>& builder) {
 
 void BarracksUI::Close() {
     if (!std::exchange(_open, false)) return;
-    if (_toHideOnActive) FadeTo(*_toHideOnActive, 1, FADE_TIME);
+    if (_toHideOnActive) FadeTo(*_toHideOnActive, HintAlpha(), FADE_TIME);
     _canvasGroup->SetBlocksRaycasts(false);
     for (float delay = 0; const Ref<BarracksUIItem>& item : _barracksUIItems) {
         item->Outro(false, delay);

@@ -10,7 +10,8 @@ namespace game {
 class BarracksUIItem;
 struct ArmyControllerKilledEvent;
 
-/// The shop: a row of cards, one for each kind of soldier, which opens while the player's hero is at its barracks.
+/// The shop: a row of cards, one for each kind of soldier, which opens while the player's hero is at its barracks. It
+/// shows only while the player's army has a barracks standing, since a site or a ruin sells nothing.
 class BarracksUI : public Component {
 public:
     static constexpr float FADE_TIME = 0.2f;
@@ -25,6 +26,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override { HideItems(); }
+    void Update() override;
 
 private:
     void OnStateChanged(InGameState::StateEnum state);
@@ -33,6 +35,9 @@ private:
     void HideItems();
     void Open(const Ref<UnitBuilderController>& builder);
     void Close();
+    bool PlayersBarracksStands() const;
+    /// The alpha of the hint beside a closed shop.
+    float HintAlpha() const { return _barracksStands ? 1 : 0; }
 
     Ref<BarracksData> _barracksData;
     Ref<BarracksUIItem> _itemTemplate;
@@ -44,9 +49,11 @@ private:
     Ref<UnitBuilderUpdateEvent> _unitBuilderUpdateEvent;
     Ref<ArmyControllerKilledEvent> _armyControllerKilledEvent;
     Ref<InGameState> _inGameState;
+    Ref<BarracksControllerRuntimeSet> _barracksControllerRuntimeSet;
 
     std::vector<Ref<BarracksUIItem>> _barracksUIItems;
     bool _open = false;
+    bool _barracksStands = true;
 };
 
 }  // namespace game

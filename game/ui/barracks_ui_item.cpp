@@ -201,7 +201,19 @@ void BarracksUIItem::OnNotEnoughCoins(Ref<EntityBehavior> buyer) {
     UpdateCanBuy();
 }
 
+void BarracksUIItem::ForgetBuilder() {
+    StopBuyRoutine();
+    _unitBuilderController = nullptr;
+    SwitchColors();
+}
+
 void BarracksUIItem::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData>, int, int) {
+    // The card is lit by what the player's hero carries from the moment it is known, and a hero that comes back is a
+    // new one, with a backpack of its own.
+    if (!SameEntity(owner, _unitBuilderController) && PlayerController::IsPlayer(owner)) {
+        if (const auto builder = owner->GetEntity()->GetEntityBehavior<UnitBuilderController>())
+            _unitBuilderController = builder;
+    }
     if (SameEntity(owner, _unitBuilderController)) UpdateCanBuy();
 }
 

@@ -45,6 +45,8 @@ public:
     /// Brings the card to where it rests while the shop is closed.
     void Display(float delay);
     void Intro(const Ref<UnitBuilderController>& builder, float delay);
+    /// Its hero has died; the card is grey until the next one announces its backpack.
+    void ForgetBuilder();
     /// A held purchase stops at once.
     void Outro(bool instant, float delay);
 

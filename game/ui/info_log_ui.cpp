@@ -19,10 +19,8 @@ std::string InColorOf(const ArmyData& army, std::string_view text) {
 
 std::string NameOf(const ArmyData& army) { return InColorOf(army, army.armyName); }
 
-const ArmyData& ArmyOf(const Entity& attacker) {
-    if (const auto hero = attacker.GetEntityBehavior<ArmyController>()) return *hero->GetArmyData();
-    // A soldier's own army, since its commander may be dead.
-    if (const auto soldier = attacker.GetEntityBehavior<UnitController>()) return *soldier->GetArmyData();
+const ArmyData& AttackingArmy(const Entity& attacker) {
+    if (const Ref<ArmyData> army = ArmyOf(attacker)) return *army;
     throw Error("From doesn't have army information");
 }
 
@@ -73,7 +71,7 @@ void InfoLogUI::OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityB
     // A shot that lands after the result must not wipe it from the line.
     if (!attacker || !building->GetArmyData()->isPlayer || _inGameState->State() >= InGameState::StateEnum::END_GAME)
         return;
-    InfoLogMessage(fmt::format("{} attacked your {}!", NameOf(ArmyOf(*attacker->GetEntity())),
+    InfoLogMessage(fmt::format("{} attacked your {}!", NameOf(AttackingArmy(*attacker->GetEntity())),
                                building->GetBuildingData()->buildingName),
                    0);
 }

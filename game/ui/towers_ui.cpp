@@ -1,5 +1,7 @@
 #include "game/ui/towers_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/toolkit/sequence.h"
@@ -38,6 +40,10 @@ void TowersUI::ProgressBarWithText::Update(const Health& health) const {
     TweenExtensions::BumpTween(text->GetTransform(), 1, 1.2f);
 }
 
+void TowersUI::TowerIcon::Describe(Type<TowerIcon>& type) {
+    type.Name("Game.UI.TowersUI.TowerIcon").Field("army", &TowerIcon::army).Field("icon", &TowerIcon::icon);
+}
+
 void TowersUI::Describe(Type<TowersUI>& type) {
     type.Name("Game.UI.TowersUI")
         .Field("_endGameAnimDelay", &TowersUI::_endGameAnimDelay)
@@ -46,6 +52,10 @@ void TowersUI::Describe(Type<TowersUI>& type) {
         .Field("_myTowerProgressBar", &TowersUI::_myTowerProgressBar)
         .Field("_opponentTowerProgressBar", &TowersUI::_opponentTowerProgressBar)
         .Field("_otherRivals", &TowersUI::_otherRivals)
+        .Field("_opponentFill", &TowersUI::_opponentFill)
+        .Field("_opponentMedal", &TowersUI::_opponentMedal)
+        .Field("_opponentIcon", &TowersUI::_opponentIcon)
+        .Field("_towerIcons", &TowersUI::_towerIcons)
         .Inject("_inGameState", &TowersUI::_inGameState)
         .Inject("_buildingsRuntimeSet", &TowersUI::_buildingsRuntimeSet)
         .Inject("_buildingHpUpdatedEvent", &TowersUI::_buildingHpUpdatedEvent)
@@ -78,7 +88,10 @@ void TowersUI::FillTowers() {
         (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
         _healthToProgressBar[building->GetHealth()] = bar;
         bar.Init(*building->GetHealth());
-        if (!army.isPlayer) _rivalTowers.push_back(_shownRival = building->GetHealth());
+        if (!army.isPlayer) {
+            _rivalTowers.push_back(_shownRival = building->GetHealth());
+            DressRival(army);
+        }
     }
     UpdateBadge();
 }
@@ -91,9 +104,23 @@ void TowersUI::ShowRival(const Ref<Health>& tower) {
     const auto found = _healthToProgressBar.find(tower);
     if (found == _healthToProgressBar.end()) return;
     found->second.Update(*tower);
-    _opponentName->SetText(tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()->armyName);
+    const ArmyData& army = *tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
+    _opponentName->SetText(army.armyName);
+    DressRival(army);
     _shownRival = tower;
     UpdateBadge();
+}
+
+void TowersUI::DressRival(const ArmyData& army) const {
+    // The medal is the army's colour, three fifths of the way to white.
+    constexpr float MEDAL_LIGHTNESS = 0.6f;
+    if (_opponentFill) _opponentFill->SetColor(army.color);
+    if (_opponentMedal) {
+        _opponentMedal->SetColor(army.color * (1 - MEDAL_LIGHTNESS) + Color::White() * MEDAL_LIGHTNESS);
+    }
+    if (!_opponentIcon) return;
+    const auto found = std::ranges::find_if(_towerIcons, [&](const TowerIcon& each) { return each.army == &army; });
+    if (found != _towerIcons.end()) _opponentIcon->SetSprite(found->icon);
 }
 
 void TowersUI::UpdateBadge() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <vector>
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match/in_game_manager.h"
 #include "gameplay/entities/health.h"
@@ -29,6 +30,14 @@ public:
         Ref<Text> text;
     };
 
+    /// The picture of one army's tower.
+    struct TowerIcon {
+        static void Describe(Type<TowerIcon>& type);
+
+        Ref<ArmyData> army;
+        Ref<Sprite> icon;
+    };
+
     static void Describe(Type<TowersUI>& type);
 
 protected:
@@ -43,6 +52,8 @@ private:
     /// The rivals' bar now stands for this tower.
     void ShowRival(const Ref<Health>& tower);
     void UpdateBadge() const;
+    /// The rivals' bar, its medal and its tower wear the colours of the army shown.
+    void DressRival(const ArmyData& army) const;
 
     float _endGameAnimDelay = 0.6f;
     Ref<Text> _myName;
@@ -51,6 +62,11 @@ private:
     ProgressBarWithText _opponentTowerProgressBar;
     /// Optional: "+n" for the rival towers standing besides the one shown; hidden, with its parent, when none is.
     Ref<Text> _otherRivals;
+    /// Optional: the rivals' fill, medal and tower, dressed in the colours of the army shown.
+    Ref<Image> _opponentFill;
+    Ref<Image> _opponentMedal;
+    Ref<Image> _opponentIcon;
+    std::vector<TowerIcon> _towerIcons;
     Ref<InGameState> _inGameState;
     Ref<BuildingControllerRuntimeSet> _buildingsRuntimeSet;
     Ref<BuildingHpUpdatedEvent> _buildingHpUpdatedEvent;

@@ -58,7 +58,7 @@ void WaitingForOpponentsUI::OnMatchEntered() {
 
     const std::vector<std::string>& tips = tipsData->tips;
     tipsText->GetSceneObject().SetActive(!tips.empty());
-    if (!tips.empty()) tipsText->SetText("TIPS: " + ListExtension::RandomElement(tips));
+    if (!tips.empty()) tipsText->SetText("TIP: " + ListExtension::RandomElement(tips));
 }
 
 void WaitingForOpponentsUI::OnPlayerJoined() {

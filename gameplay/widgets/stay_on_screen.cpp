@@ -1,11 +1,14 @@
 #include "gameplay/widgets/stay_on_screen.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/widgets/hud_area.h"
 
 namespace gameplay {
 namespace {
@@ -23,6 +26,8 @@ private:
     void PlaceAll() {
         for (const Ref<StayOnScreen>& panel : std::vector(_panels))
             if (panel) panel->Place();
+        // Where the panels now stand decides which labels lie under the HUD.
+        ClearOfHud::FadeAll();
     }
 
     /// In the order in which they came into view, so that panels are placed alike in every run.
@@ -37,11 +42,40 @@ void StayOnScreen::Describe(Type<StayOnScreen>& type) {
         .Field("_topMargin", &StayOnScreen::_topMargin);
 }
 
+void StayOnScreen::PlaceEachFrame() { Engine::Slot<Placements>(); }
+
 void StayOnScreen::OnStarted() { _restPosition = GetTransform().LocalPosition(); }
 
 void StayOnScreen::OnActivated() { Engine::Slot<Placements>().Add(this); }
 
 void StayOnScreen::OnDeactivated() { Engine::Slot<Placements>().Remove(this); }
+
+Vec2 StayOnScreen::OutFromUnderHud(Rect panel, const Rect& screen) {
+    // The shortest way out of each area that it lies under, as long as that keeps it on the screen; rising past one
+    // may bring it under another, so a few rounds. A panel that finds no way out is faded by the HUD's rule instead.
+    constexpr int ROUNDS = 4;
+    constexpr float GAP = 2;  // pixels between a panel and the HUD, so that rounding never lays one over the other
+    const std::vector<Rect> taken = HudArea::Taken(true);
+    const Vec2 start = panel.Min();
+    for (int round = 0; round < ROUNDS; ++round) {
+        const auto under = std::ranges::find_if(taken, [&](const Rect& area) { return area.Overlaps(panel); });
+        if (under == taken.end()) break;
+        const std::array<Vec2, 4> ways{Vec2(0, under->Max().y + GAP - panel.y), Vec2(0, under->y - GAP - panel.Max().y),
+                                       Vec2(under->Max().x + GAP - panel.x, 0),
+                                       Vec2(under->x - GAP - panel.Max().x, 0)};
+        std::optional<Vec2> best;
+        for (const Vec2& way : ways) {
+            const Rect moved{panel.x + way.x, panel.y + way.y, panel.width, panel.height};
+            const bool onScreen = moved.x >= screen.x - 0.5f && moved.Max().x <= screen.Max().x + 0.5f &&
+                                  moved.y >= screen.y - 0.5f && moved.Max().y <= screen.Max().y + 0.5f;
+            if (onScreen && (!best || Length(way) < Length(*best))) best = way;
+        }
+        if (!best) break;
+        panel.x += best->x;
+        panel.y += best->y;
+    }
+    return panel.Min() - start;
+}
 
 void StayOnScreen::Place() {
     Transform& transform = GetTransform();
@@ -66,8 +100,10 @@ void StayOnScreen::Place() {
         if (to - from > max - min) return min - from;  // wider than the room: keep its start in view
         return from < min ? min - from : to > max ? max - to : 0.0f;
     };
-    const Vec2 pixels(slide(lowLeft.x, highRight.x, side, width - side),
-                      slide(lowLeft.y, highRight.y, 0, height * (1 - _topMargin)));
+    const Rect screen = Rect::FromMinMax({side, 0}, {width - side, height * (1 - _topMargin)});
+    Vec2 pixels(slide(lowLeft.x, highRight.x, screen.x, screen.Max().x),
+                slide(lowLeft.y, highRight.y, screen.y, screen.Max().y));
+    pixels += OutFromUnderHud(Rect::FromMinMax(Vec2(lowLeft) + pixels, Vec2(highRight) + pixels), screen);
     if (pixels == Vec2(0)) return;
 
     // World units per pixel at the canvas's depth, from its own width on the screen.

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/layer.h"
 
 namespace gameplay {
 
 /// Slides a canvas that stands in the world across the picture, no further than it takes to keep it whole on the
-/// screen, so that a panel over something at the edge can still be read and pressed.
+/// screen and clear of the HUD (`HudArea`), so that a panel over something at the edge can still be read and pressed.
 class StayOnScreen : public UIComponent {
 public:
     static void Describe(Type<StayOnScreen>& type);
 
     /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn.
     void Place();
+    /// Sees that the panels are placed, and then the labels faded (`ClearOfHud`), late in every frame.
+    static void PlaceEachFrame();
 
 protected:
     void OnStarted() override;
@@ -20,6 +23,9 @@ protected:
     void OnDeactivated() override;
 
 private:
+    /// In pixels: the shortest move that takes the panel out from under the HUD without leaving the screen.
+    static Vec2 OutFromUnderHud(Rect panel, const Rect& screen);
+
     /// Shares of the screen's width and height to keep clear at the sides, and at the top for the bars there.
     float _sideMargin = 0.02f;
     float _topMargin = 0.1f;

@@ -122,7 +122,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
 
     Launch(4, false);
     Wait(1);
-    EXPECT_TRUE(Shows("40 / "));
+    EXPECT_TRUE(Shows("25 / 35"));
     const auto& profile = Content::Injected<PlayerProfile>()->CurrentProfile();
     EXPECT_EQ(profile.gamesPlayed, 4);
     EXPECT_FALSE(profile.tuto);

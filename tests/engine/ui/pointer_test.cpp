@@ -222,6 +222,15 @@ TEST_F(ControlTest, AFieldEditsWholeCharactersUpToItsLimit) {
     EXPECT_EQ(name.GetText(), std::string(name.CharacterLimit() - 3, 'W') + "oé!");
     const Vec4 field = Area("Name");
     EXPECT_THAT(Area("Caret").x, testing::AllOf(testing::Gt(field.x), testing::Lt(field.x + field.z)));
+
+    // A cut between two words keeps no space at its end.
+    const std::string word(name.CharacterLimit() - 1, 'W');
+    name.SetText(word + " the Great");
+    EXPECT_EQ(name.GetText(), word);
+    name.SetText("");
+    Clipboard::SetText(word + " the Great");
+    Type({EditKey::PASTE});
+    EXPECT_EQ(name.GetText(), word);
 }
 
 TEST_F(ControlTest, AnEditEndsOnceHoweverItEnds) {

@@ -23,6 +23,13 @@ protected:
         return market;
     }
 
+    static Ref<CanvasGroup> BoardOf(const Ref<BuildingController>& market) {
+        return market->GetEntity()
+            ->GetEntityBehavior<MarketUI>()
+            ->GetSceneObject()
+            .GetComponentInChildren<CanvasGroup>();
+    }
+
     static int CoinsAbout() { return static_cast<int>(ObjectsPool::Instance()->GetAlInlUse<CurrencyReward>().size()); }
 
     Ref<ArmyController> hero;
@@ -30,8 +37,7 @@ protected:
 
 TEST_F(MarketTest, AHeroSellsAllItCarriesAtTheBoardsPricesAndEveryCoinComesBack) {
     const Ref<BuildingController> market = Visit(PLAYER);
-    const auto board =
-        market->GetEntity()->GetEntityBehavior<MarketUI>()->GetSceneObject().GetComponentInChildren<CanvasGroup>();
+    const auto board = BoardOf(market);
     ASSERT_TRUE(AdvanceUntil([] { return CoinsAbout() > 0; }));
     EXPECT_EQ(board->Alpha(), 1);
 
@@ -45,11 +51,21 @@ TEST_F(MarketTest, AHeroSellsAllItCarriesAtTheBoardsPricesAndEveryCoinComesBack)
     EXPECT_EQ(board->Alpha(), 0);
 }
 
-TEST_F(MarketTest, ARivalsMarketBuysNothing) {
-    Visit(RIVAL);
+TEST_F(MarketTest, ARivalsMarketBuysNothingAndShowsNoPrices) {
+    const Ref<BuildingController> market = Visit(RIVAL);
     Advance(1.5);
     EXPECT_TRUE(hero->GetEntity()->GetEntityBehavior<MarketerController>()->CurrentConsumer());
     EXPECT_EQ(inventory->GetAmount(hero, stone), 4);
+    EXPECT_EQ(BoardOf(market)->Alpha(), 0);
+}
+
+TEST_F(MarketTest, AMarketThatFallsUnderTheHerosFeetTakesItsPricesDown) {
+    const Ref<BuildingController> market = Visit(PLAYER);
+    Advance(1);
+    EXPECT_EQ(BoardOf(market)->Alpha(), 1);
+    market->ForceDestroyBuilding();
+    Advance(1);
+    EXPECT_EQ(BoardOf(market)->Alpha(), 0);
 }
 
 TEST_F(MarketTest, ASellerThatIsDestroyedLeavesNoCoinBehind) {

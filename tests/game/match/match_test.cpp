@@ -161,6 +161,14 @@ TEST_F(MatchResultTest, ThePlayerLosesWhenWeakestAndExperienceNeverWraps) {
     ExpectResult(LOST, RIVAL, std::numeric_limits<int>::max());
 }
 
+TEST_F(MatchResultTest, TheArmyWhoseHitFellsThePlayersTowerWinsThoughAnotherHitItFirst) {
+    const Ref<Health> tower = Tower(PLAYER)->GetHealth();
+    tower->DecrementHp(tower->CurrentHp() - 1, Hero(RIVAL), {});
+    tower->DecrementHp(1, Hero(3), {});
+    Advance(Tower(PLAYER)->GetBuildingData()->destroyDelay + 0.1);
+    ExpectResult(LOST, 3, xp->looseXp);
+}
+
 TEST_F(MatchResultTest, CheatsHitAndFillALivingHeroAndLeaveADeadOneAlone) {
     const Ref<ArmyController> hero = Hero(PLAYER);
     const int full = hero->GetHealth()->CurrentHp();

@@ -1,4 +1,6 @@
 #include <climits>
+#include <cstdio>
+#include <tuple>
 
 #include "core/storage/data_cache.h"
 #include "engine/system/preferences.h"
@@ -60,30 +62,58 @@ TEST_F(ProfileTest, EveryTotalHasALevel) {
     }
 }
 
-TEST_F(ProfileTest, TheBarFillsThroughEachLevelGained) {
-    LevelsOfAHundred();
-    StartAnalyticsCenter();
-    const auto bar = Spawn<XpBar>(R"({"template": "templates/ui/widgets/xp_bar"})");
-    const auto reads = [&](const char* path) {
-        return bar->GetTransform().Find(path)->GetComponent<Text>()->GetText();
-    };
-    const auto fill = bar->GetSceneObject().GetComponentInChildren<TweenedProgressBar>();
+class XpBarTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        StartAnalyticsCenter();
+        bar = Spawn<XpBar>(R"({"template": "templates/ui/widgets/xp_bar"})");
+        fill = bar->GetSceneObject().GetComponentInChildren<TweenedProgressBar>();
+    }
 
+    std::string Reads(const char* path) const {
+        return bar->GetTransform().Find(path)->GetComponent<Text>()->GetText();
+    }
+
+    /// The level, and the points beside a bar that is filled as far as they say.
+    void ExpectShows(const char* level, const char* points) const {
+        EXPECT_EQ(Reads("Badge/Level"), level);
+        EXPECT_EQ(Reads("Bar/Points"), points);
+        int won = 0, needed = 0;
+        ASSERT_EQ(std::sscanf(points, "%d / %d", &won, &needed), 2);
+        EXPECT_FLOAT_EQ(fill->Progress(), static_cast<float>(won) / static_cast<float>(needed)) << points;
+    }
+
+    Ref<XpBar> bar;
+    Ref<TweenedProgressBar> fill;
+};
+
+TEST_F(XpBarTest, TheBarFillsThroughEachLevelGained) {
+    LevelsOfAHundred();
     bar->DoXpTween(90, 230, 0.5f);
     Advance(0.4);
-    EXPECT_EQ(reads("Badge/Level"), "1");
-    EXPECT_EQ(reads("Bar/Points"), "90 / 100");
-    EXPECT_FLOAT_EQ(fill->Progress(), 0.9f);
+    ExpectShows("1", "90 / 100");
 
     Advance(3);
-    EXPECT_EQ(reads("Badge/Level"), "3");
-    EXPECT_EQ(reads("Bar/Points"), "230 / 300");
-    EXPECT_FLOAT_EQ(fill->Progress(), 0.3f);
+    ExpectShows("3", "30 / 100");
     std::vector<std::string> levels;
     for (const auto& event : Reported("player level up")) {
         for (const auto& [key, value] : event.Own()) levels.push_back(ParameterText(value));
     }
     EXPECT_THAT(levels, ElementsAre("2", "3"));
+}
+
+TEST_F(XpBarTest, ALevelJustReachedShowsAnEmptyBarAndNoPointsYet) {
+    Content::Injected<XpData>()->xpSteps = {{15}, {35}};
+    for (const auto& [xp, level, points] :
+         {std::tuple{15, "2", "0 / 35"}, {30, "2", "15 / 35"}, {85, "3", "35 / 35"}, {0, "1", "0 / 15"}}) {
+        Profile().CurrentProfile().xp = xp;
+        bar->InitWithCurrentXp();
+        ExpectShows(level, points);
+    }
+    bar->DoXpTween(10, 15, 0);
+    Advance(3);
+    ExpectShows("2", "0 / 35");
 }
 
 }  // namespace

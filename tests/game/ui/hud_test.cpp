@@ -1,5 +1,8 @@
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
@@ -8,12 +11,14 @@
 #include "game/ui/barracks_ui_item.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
+#include "gameplay/widgets/hud_area.h"
 #include "tests/game/ui/ui_test.h"
 
 namespace game {
 namespace {
 
 using testing::AllOf, testing::Ge, testing::Le, testing::StartsWith;
+using ResourceAmounts = std::map<Ref<ResourceRewardData>, float>;
 
 class HudTest : public ShippedUiTest {
 protected:
@@ -57,6 +62,16 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
 }
 
+TEST_F(HudTest, TheRivalsBarAndItsTowerWearTheColoursOfTheArmyShown) {
+    std::set<const Sprite*> icons;
+    for (const int rival : {3, 1, 2}) {
+        Building<TowerDefense>(rival)->GetHealth()->DecrementHp(10, {}, {});
+        EXPECT_EQ(At("Rivals/Bar/Track/Fill")->GetComponent<Image>()->GetColor(), Army(rival)->color) << rival;
+        icons.insert(At("Rivals/Medal/Tower")->GetComponent<Image>()->GetSprite().Get());
+    }
+    EXPECT_EQ(icons.size(), 3u);
+}
+
 TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheRest) {
     const auto badge = [] { return Shows("Rivals/Medal/Others") ? Reads("Rivals/Medal/Others/Text") : "none"; };
     const auto tower = [](int rival) { return Building<TowerDefense>(rival)->GetHealth(); };
@@ -80,6 +95,48 @@ TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
     EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
+}
+
+TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) {
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    Building<TowerDefense>(RIVAL)->GetHealth()->DecrementHp(100, {}, {});
+    tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp() - 1, Hero(RIVAL), {});
+    tower->GetHealth()->DecrementHp(10, Enlist(2, "data/units/archer"), {});
+    ASSERT_EQ(tower->FelledBy(), Army(2));
+    Advance(tower->GetBuildingData()->destroyDelay + 0.1);
+    EXPECT_EQ(News(), Army(2)->armyName + " won the game!");
+    EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
+    EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
+}
+
+TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
+    // Every building raised, so that the shop shows and each building carries its panel.
+    for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List())
+        Raise(building);
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    const auto drawn = [](const ClearOfHud& label) {
+        const Ref<CanvasGroup> group = label.GetComponent<CanvasGroup>();
+        // One that has begun to fade this frame is on its way out.
+        return label.GetComponent<Canvas>()->Alpha() == 1 && (!group || group->Alpha() > 0.05f);
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}}) {
+        Screen::Resize(width, height);
+        for (const float x : {-14.0f, 0.0f, 14.0f}) {
+            for (const float z : {-14.0f, -6.0f, 2.0f, 10.0f}) {
+                Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + Vec3(x, 0, z));
+                Advance(0.6);
+                const std::vector<Rect> taken = HudArea::Taken();
+                ASSERT_GE(taken.size(), 5u);
+                for (const Ref<ClearOfHud>& label : FindComponents<ClearOfHud>()) {
+                    const std::optional<Rect> at = ScreenRectOf(label->GetRectTransform());
+                    if (!at || !drawn(*label)) continue;
+                    for (const Rect& area : taken)
+                        EXPECT_FALSE(area.Overlaps(*at)) << label->GetSceneObject().Name() << " at " << width << " x "
+                                                         << height << ", hero at " << x << ", " << z;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
@@ -214,6 +271,50 @@ protected:
     Ref<SceneObject> card;
     int bought = 0;
 };
+
+TEST_F(HudTest, TheShopShowsOnlyWhileThePlayersBarracksStands) {
+    const auto row = [] { return std::pair{Shows("Shop/Cards"), Shows("Shop/Hint")}; };
+    EXPECT_EQ(row(), std::pair(false, false));
+    Raise(Building<BarracksController>(PLAYER));
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(true, true));
+
+    Building<BarracksController>(PLAYER)->ForceDestroyBuilding();
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(false, false));
+    Raise(Building<BarracksController>(RIVAL));
+    Advance(0.5);
+    EXPECT_EQ(row(), std::pair(false, false));
+}
+
+TEST_F(ShopTest, ACardIsLitExactlyWhenTheHerosBackpackCoversItsPriceThoughHeCameBack) {
+    const auto lit = [](const BarracksUIItem& each) {
+        const Image& portrait = *each.GetTransform().Find("Card/Unit")->GetComponent<Image>();
+        EXPECT_EQ(portrait.GrayscaleAmount() == 0, each.CanBuy()) << each.GetUnitData()->unitName;
+        return portrait.GrayscaleAmount() == 0;
+    };
+    const auto expectLit = [&](const ResourceAmounts& carried) {
+        for (const auto& [kind, amount] : carried) inventory->SetAmount(Hero(PLAYER), kind, amount);
+        Advance(0.5);
+        for (const Ref<BarracksUIItem>& each : FindComponent<BarracksUI>()->Items()) {
+            const UnitData& unit = *each->GetUnitData();
+            EXPECT_EQ(lit(*each), inventory->GetAmount(Hero(PLAYER), unit.resourceRewardData) >= unit.amount)
+                << unit.unitName;
+        }
+    };
+    expectLit({{wood, 100}, {stone, 100}});
+
+    const Ref<ArmyController> fallen = Hero(PLAYER);
+    fallen->DebugDoKill();
+    ASSERT_TRUE(AdvanceUntil([&] { return !fallen && Hero(PLAYER); }));
+    // Until the new hero has picked up what the fallen one dropped. Then away from the barracks, and at it.
+    Advance(5);
+    expectLit({{wood, 3}, {stone, 0}});
+    StandFromBarracks(3);
+    Advance(1);
+    expectLit({{wood, 12}, {stone, 4}});
+    expectLit({{wood, 11}, {stone, 3}});
+}
 
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
     Hold(0.9);

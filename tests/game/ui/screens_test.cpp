@@ -24,7 +24,7 @@ TEST_F(ScreensTest, PlayLeadsThroughTheSeatsAndTheCountdownToTheHud) {
     Tap(At("PlayButton"));
     EXPECT_FALSE(Shows("PlayButton"));
     EXPECT_FALSE(ScriptedFinger::CanReach(*At("PlayButton")));
-    EXPECT_EQ(Reads("Matchmaking/Tip/Text"), "TIPS: Duck.");
+    EXPECT_EQ(Reads("Matchmaking/Tip/Text"), "TIP: Duck.");
 
     ASSERT_TRUE(AdvanceUntil([] { return Reads("Matchmaking/Count") == "2 / 4"; }));
     EXPECT_TRUE(Shows("Seats/Red/Full"));
@@ -66,7 +66,7 @@ TEST_F(ScreensTest, EachResultShowsItsOwnScreenAndItsOwnGain) {
     Advance(0.5);
     EXPECT_TRUE(Shows("PlayButton"));
     EXPECT_TRUE(Shows("HomeScene"));
-    EXPECT_THAT(Reads("Profile/Xp/Bar/Points"), StartsWith("35 / "));
+    EXPECT_EQ(Reads("Profile/Xp/Bar/Points"), "20 / 35");  // 35 points: 20 into the second level
     EXPECT_EQ(GameFlow::Instance()->GetInt(GameFlowParameters::EndState), 0);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/widgets/hud_area.h"
 #include "tests/gameplay/gameplay_test.h"
 
 namespace gameplay {
@@ -65,6 +68,36 @@ TEST_F(StayOnScreenTest, APanelIsKeptInThePictureOfTheFrameInWhichTheCameraMoves
         ASSERT_EQ(camera->GetTransform().Position().x, x);
         EXPECT_LE(Edges(right).y, 0.98f * width + 1) << "with the camera at " << x;
     }
+}
+
+TEST_F(StayOnScreenTest, APanelSlidesOutFromUnderTheHudAndALabelThatCannotFadesUntilItIsClear) {
+    const auto post = Post(0);
+    const auto label = Spawn<Canvas>(R"({"position": [0, 4, 0], "scale": 0.02, "components": {
+        "RectTransform": {"size": [400, 100], "pivot": [0.5, 0]}, "ClearOfHud": {},
+        "Canvas": {"renderMode": "WORLD", "faceCamera": true}}})");
+    const RectTransform& panel = RectTransform::Of(post->GetTransform().Child(0).GetSceneObject());
+    Step(2);
+    const Rect alone = *ScreenRectOf(panel);
+
+    // A bar of the HUD across the middle of both, as the shop's cards or the counters lie over the world.
+    const auto hud = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": {"Bar": {"components": {
+        "RectTransform": {"anchor": "BOTTOM_LEFT", "pivot": [0, 0]}, "CanvasGroup": {}, "HudArea": {}}}}})");
+    RectTransform& bar = RectTransform::Of(hud->GetTransform().Child(0).GetSceneObject());
+    bar.SetAnchoredPosition({0, alone.y + alone.height / 3});
+    bar.SetSizeDelta({camera->PixelSize().x, 40});
+    Advance(0.5);
+    const Rect taken = hud->GetComponentInChildren<HudArea>()->PixelRect();
+    ASSERT_TRUE(taken.Overlaps(alone));
+    EXPECT_FALSE(ScreenRectOf(panel)->Overlaps(taken));
+    // The shorter way out, and no further.
+    const float up = taken.Max().y - alone.y, down = alone.Max().y - taken.y;
+    EXPECT_NEAR(ScreenRectOf(panel)->y, up < down ? taken.Max().y : taken.y - alone.height, 3);
+    EXPECT_EQ(label->Alpha(), 0);
+
+    hud->GetComponentInChildren<CanvasGroup>()->SetAlpha(0);
+    Advance(0.5);
+    EXPECT_EQ(label->Alpha(), 1);
+    EXPECT_NEAR(ScreenRectOf(panel)->y, alone.y, 1);
 }
 
 }  // namespace
