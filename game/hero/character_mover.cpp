@@ -148,7 +148,10 @@ Vec3 CharacterMover::Travel(Vec3 position, Vec3 way) const {
         }
         const Vec3 outwards = Normalized(Flat(hit.normal));
         const float steepness = -Dot(heading, outwards);
-        const float free = steepness > 0 ? Clamp(hit.distance - WALL_GAP / steepness, 0.0f, length) : 0;
+        // A sphere that meets a surface while it moves along or away from it only grazes it, as at a corner that
+        // it passes, so the rest of the way is open.
+        if (steepness <= 0) return position + way;
+        const float free = Clamp(hit.distance - WALL_GAP / steepness, 0.0f, length);
         position += heading * free;
         way = ProjectOnPlane(heading * (length - free), outwards);
     }

@@ -143,6 +143,23 @@ TEST_F(MovementTest, TheHeroNeverEntersOrSticksInAnythingUnderARestlessThumb) {
     }
 }
 
+TEST_F(MovementTest, AStepThatGrazesACornerOnItsWayOffIsNotStoppedThere) {
+    // Where a hero once stood for a minute beside his tower, with the way to his market open before him.
+    PutBlock({}, 3.6f, 3.6f);
+    const auto mover = PutMover();
+    mover->GetTransform().SetPosition({10, 0, 10});
+    Step(2);
+    const std::pair<Vec3, float> cases[] = {{{-2.2708f, 0, -1.9387f}, 158},
+                                            {{-1.9387f, 0, -2.2708f}, 292},
+                                            {{2.2708f, 0, 1.9387f}, 338},
+                                            {{-2.2708f, 0, 1.9387f}, 22}};
+    for (const auto& [start, degrees] : cases) {
+        const Vec3 way = Heading(degrees) * 0.14f;
+        EXPECT_THAT(mover->Travel(start, way), IsNear(start + way, 0.005f)) << degrees;
+    }
+    EXPECT_NEAR(mover->Travel({-2.4f, 0, 0}, RIGHT).x, -2.3f, 0.01f) << "a step into a face still stops at it";
+}
+
 TEST_F(MovementTest, TheHeroWalksOutOfATreeThatGrewBackAroundIt) {
     for (const float offset : {0.0f, 0.3f, -0.7f}) {
         const auto hero = Put("hero/blue");
