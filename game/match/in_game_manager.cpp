@@ -124,10 +124,17 @@ void InGameManager::OnBuildingDestroyed(Ref<EntityBehavior> building) {
 }
 
 Ref<ArmyData> InGameManager::WinnerOver(const BuildingController& playersTower) const {
-    // The time-up fells it in no army's name.
     const Ref<ArmyData>& felledBy = playersTower.FelledBy();
     if (felledBy && !felledBy->isPlayer) return felledBy;
-    return GetFirstOpponentBuildingController()->GetArmyData();
+    // The time-up fells it in no army's name. A rival that is out already has won nothing.
+    const auto standing = std::ranges::find_if(
+        _towersSet, [&](const Ref<BuildingController>& tower) { return !IsPlayers(tower) && !HasFallen(tower); });
+    return standing != _towersSet.end() ? (*standing)->GetArmyData()
+                                        : GetFirstOpponentBuildingController()->GetArmyData();
+}
+
+bool InGameManager::HasFallen(const Ref<BuildingController>& tower) const {
+    return _destroyedOpponents.contains(tower) || (tower->GetHealth() && !tower->GetHealth()->IsAlive());
 }
 
 Ref<BuildingController> InGameManager::GetFirstOpponentBuildingController() const {
@@ -152,8 +159,7 @@ void InGameManager::EndTimerEndGame() {
     // and leave the match without a clock for good.
     std::erase_if(sums, [&](const ArmyStrength& sum) {
         return std::ranges::any_of(_towersSet, [&](const Ref<BuildingController>& tower) {
-            return tower->GetArmyData() == sum.army &&
-                   (_destroyedOpponents.contains(tower) || (tower->GetHealth() && !tower->GetHealth()->IsAlive()));
+            return tower->GetArmyData() == sum.army && HasFallen(tower);
         });
     });
     if (_ended || sums.empty()) return;

@@ -54,8 +54,10 @@ private:
     void SetStateAfter(InGameState::StateEnum state, float delay);
     void BeginPlay();
     void OnBuildingDestroyed(Ref<EntityBehavior> building);
-    /// The army that felled the player's tower, or the first rival when none did.
+    /// The army that felled the player's tower, or the first rival still standing when none did.
     Ref<ArmyData> WinnerOver(const BuildingController& playersTower) const;
+    /// Its army is out, even if its tower has been raised again since.
+    bool HasFallen(const Ref<BuildingController>& tower) const;
     void OnTime(TimeManager::State state, bool changed, float remaining);
     void LeaveMatchScreen(EndGameState endGameState);
 
@@ -81,7 +83,7 @@ private:
 void Describe(EnumType<InGameManager::EndGameState>& type);
 
 /// (the player's result, the winner's army; in a draw, the player's). A loss names the army whose hit felled the
-/// player's tower, or the first rival when the time-up felled it.
+/// player's tower, or the first rival still standing when the time-up felled it.
 struct EndGameEvent : GameEvent<InGameManager::EndGameState, Ref<ArmyData>> {
     static void Describe(Type<EndGameEvent>& type) { DescribeChannel(type, "Game.Events.EndGameEvent"); }
 };

@@ -161,6 +161,13 @@ TEST_F(MatchResultTest, ThePlayerLosesWhenWeakestAndExperienceNeverWraps) {
     ExpectResult(LOST, RIVAL, std::numeric_limits<int>::max());
 }
 
+TEST_F(MatchResultTest, ATimeUpLossCrownsTheFirstRivalStillStandingAndNotOneThatFellEarlier) {
+    Fell(RIVAL);
+    cheats->HitMyTower();
+    cheats->FinishTimer();
+    ExpectResult(LOST, 2, xp->looseXp);
+}
+
 TEST_F(MatchResultTest, TheArmyWhoseHitFellsThePlayersTowerWinsThoughAnotherHitItFirst) {
     const Ref<Health> tower = Tower(PLAYER)->GetHealth();
     tower->DecrementHp(tower->CurrentHp() - 1, Hero(RIVAL), {});
