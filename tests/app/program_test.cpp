@@ -28,8 +28,8 @@ protected:
     }
 
     std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& options = {}) const {
-        std::vector<std::string> command{Content::DefaultFolder().parent_path() / program, "--data-dir",
-                                         data.Path() / "new", "--content", folder.Path()};
+        std::vector<std::string> command =
+            ProgramCommand(program, {"--data-dir", data.Path() / "new", "--content", folder.Path()});
         command.insert(command.end(), options.begin(), options.end());
         return command;
     }
