@@ -11,8 +11,6 @@
 namespace playtest {
 namespace {
 
-using namespace std::chrono_literals;
-
 /// Where a button is for xdotool, which counts from the top.
 std::pair<std::string, std::string> PlaceOf(std::string_view button) {
     const Vec2 center = ScriptedFinger::CenterOf(*FindSceneObject(button));
@@ -57,9 +55,10 @@ TEST_F(WholeGameTest, InTheRealWindowMouseAndKeysLeadFromHomeToPlayAgain) {
         ProgramCommand("towerhaul", {"--content", content.Path(), "--data-dir", saves.Path(), "--size", "540x960"}));
     const std::string window = display.WaitForWindow("Towerhaul", true);
 
+    // No deadline: under an emulator the game takes minutes to get there. A game that has gone makes xdotool fail, and
+    // one that never gets there meets the suite's time-out.
     for (const auto& [games, place] : {std::pair(1, play), std::pair(2, playAgain)}) {
-        const auto deadline = std::chrono::steady_clock::now() + 180s;
-        while (GamesPlayedIn(saves.Path()) < games && std::chrono::steady_clock::now() < deadline) {
+        while (GamesPlayedIn(saves.Path()) < games) {
             display.Do({"mousemove", "--window", window, place.first, place.second, "click", "1"});
             display.Do({"keydown", "w", "sleep", "0.3", "keyup", "w"});
         }
