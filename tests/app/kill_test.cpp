@@ -1,15 +1,12 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/content/content.h"
 #include "engine/system/temporary_folder.h"
 #include "engine/types/json_value.h"
 #include "tests/support/virtual_display.h"
 
 namespace engine {
 namespace {
-
-std::string Program(const std::string& name) { return Content::DefaultFolder().parent_path() / name; }
 
 /// The games played by the profile, from a report line of the driver, if it is one.
 std::optional<std::int64_t> GamesPlayed(const std::string& line) {
@@ -20,8 +17,8 @@ std::optional<std::int64_t> GamesPlayed(const std::string& line) {
 TEST(KilledGame, StartsAgainWithEveryMatchItHadReportedAsSaved) {
     const TemporaryFolder data;
     const auto play = [&](int seed, int matches) {
-        return std::vector<std::string>{Program("playtest"),  "--data-dir", data.Path(), "--seed",
-                                        std::to_string(seed), "match",      "--matches", std::to_string(matches)};
+        return ProgramCommand("playtest", {"--data-dir", data.Path(), "--seed", std::to_string(seed), "match",
+                                           "--matches", std::to_string(matches)});
     };
 
     std::int64_t reported = 0;

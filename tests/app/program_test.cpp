@@ -27,11 +27,15 @@ protected:
         return folder.Path() / name;
     }
 
+    /// The options that point a program at this test's folders, then those.
+    std::vector<std::string> Options(const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> all{"--data-dir", data.Path() / "new", "--content", folder.Path()};
+        all.insert(all.end(), options.begin(), options.end());
+        return all;
+    }
+
     std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& options = {}) const {
-        std::vector<std::string> command{Content::DefaultFolder().parent_path() / program, "--data-dir",
-                                         data.Path() / "new", "--content", folder.Path()};
-        command.insert(command.end(), options.begin(), options.end());
-        return command;
+        return ProgramCommand(program, Options(options));
     }
 
     TemporaryFolder folder;
@@ -80,7 +84,9 @@ TEST_F(ProgramTest, ItOpensItsWindowAndQuitsCleanlyOnASignal) {
 
 TEST_F(ProgramTest, SigtermSavesWhatHasChanged) {
     const VirtualDisplay display;
-    const std::vector<std::string> command = Command("towerhaul", {"--size", "200x300"});
+    // The game runs in this process, so its command line has no emulator in front.
+    std::vector<std::string> command = Options({"--size", "200x300"});
+    command.insert(command.begin(), "towerhaul");
     std::vector<const char*> arguments;
     for (const std::string& argument : command) arguments.push_back(argument.c_str());
     {

@@ -11,10 +11,6 @@
 namespace playtest {
 namespace {
 
-using namespace std::chrono_literals;
-
-std::string Program(const std::string& name) { return Content::DefaultFolder().parent_path() / name; }
-
 /// Where a button is for xdotool, which counts from the top.
 std::pair<std::string, std::string> PlaceOf(std::string_view button) {
     const Vec2 center = ScriptedFinger::CenterOf(*FindSceneObject(button));
@@ -56,12 +52,13 @@ TEST_F(WholeGameTest, InTheRealWindowMouseAndKeysLeadFromHomeToPlayAgain) {
     CopyContentWithShortMatches(content.Path());
     const VirtualDisplay display;
     ChildProcess game(
-        {Program("towerhaul"), "--content", content.Path(), "--data-dir", saves.Path(), "--size", "540x960"});
+        ProgramCommand("towerhaul", {"--content", content.Path(), "--data-dir", saves.Path(), "--size", "540x960"}));
     const std::string window = display.WaitForWindow("Towerhaul", true);
 
+    // No deadline: under an emulator the game takes minutes to get there. A game that has gone makes xdotool fail, and
+    // one that never gets there meets the suite's time-out.
     for (const auto& [games, place] : {std::pair(1, play), std::pair(2, playAgain)}) {
-        const auto deadline = std::chrono::steady_clock::now() + 180s;
-        while (GamesPlayedIn(saves.Path()) < games && std::chrono::steady_clock::now() < deadline) {
+        while (GamesPlayedIn(saves.Path()) < games) {
             display.Do({"mousemove", "--window", window, place.first, place.second, "click", "1"});
             display.Do({"keydown", "w", "sleep", "0.3", "keyup", "w"});
         }
@@ -76,9 +73,8 @@ TEST_F(WholeGameTest, InTheRealWindowMouseAndKeysLeadFromHomeToPlayAgain) {
 TEST(Playtest, ItsCommandsPrintOneObjectEachAndFindNoFault) {
     const std::pair<std::vector<std::string>, const char*> commands[] = {
         {{"check"}, "templates"}, {{"crowd", "--units", "40"}, "sim_ms_p50"}, {{"match", "--seed", "7"}, "armies"}};
-    for (auto [command, member] : commands) {
-        command.insert(command.begin(), Program("playtest"));
-        const ChildProcess::Outcome outcome = ChildProcess(command).Wait();
+    for (const auto& [command, member] : commands) {
+        const ChildProcess::Outcome outcome = ChildProcess(ProgramCommand("playtest", command)).Wait();
         EXPECT_EQ(outcome.status, 0);
         ASSERT_THAT(outcome.lines, testing::SizeIs(1));
         EXPECT_TRUE(JsonValue::Parse(outcome.lines[0]).Find(member)) << outcome.lines[0];

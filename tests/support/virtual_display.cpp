@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/content/content.h"
 #include "engine/system/error.h"
 
 // The desktop's libraries leave a few blocks behind when they are unloaded, and no suppression can name a library that
@@ -87,6 +88,13 @@ ChildProcess::Outcome ChildProcess::Wait() {
     waitpid(std::exchange(_id, 0), &status, 0);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     return outcome;
+}
+
+std::vector<std::string> ProgramCommand(const std::string& name, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command TOWERHAUL_EMULATOR;
+    command.push_back(Content::DefaultFolder().parent_path() / name);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
 }
 
 // The server picks a free display, and prints its number once it is ready.

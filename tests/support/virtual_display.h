@@ -33,6 +33,10 @@ private:
     int _output = -1;
 };
 
+/// The command that starts one of our programs from the build folder, with those arguments. Built for another
+/// processor, the program runs under the emulator that the build names.
+std::vector<std::string> ProgramCommand(const std::string& name, const std::vector<std::string>& arguments = {});
+
 /// An X server in memory. `DISPLAY` names it for as long as it exists.
 class VirtualDisplay {
 public:

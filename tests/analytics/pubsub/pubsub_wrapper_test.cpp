@@ -417,7 +417,11 @@ TEST_F(OwnAnalyticsTest, AServerThatHangsHoldsUpNoFrame) {
     }
     EXPECT_GT(Http::InFlight() + ThreadPool::Unfinished(), 0) << "the server still holds it";
     google.Http().Release();
-    ASSERT_TRUE(AwaitNames({"while it hangs"}));
+    // Each request has its answer before the clock moves on, however slowly the machine runs, or the retries after
+    // the held one would all time out.
+    const auto arrived = [&] { return std::ranges::count(google.EventNames(), "while it hangs") > 0; };
+    for (int tries = 0; tries < 200 && !arrived(); ++tries) Deliver(0.5);
+    EXPECT_TRUE(arrived());
     TakeProblems();
 }
 
