@@ -54,7 +54,7 @@ protected:
 
     /// Plays a whole match, stays on the game-over screen, and quits as the game does.
     void PlayAMatch(std::uint64_t seed) {
-        Launch(seed, true);
+        Launch(seed, PlayerKind::ACTIVE);
         series->Begin();
         series->Play();
         series->WatchTheEnd();
@@ -93,7 +93,7 @@ TEST_F(AnalyticsDeliveryTest, AMatchPlayedWhilePubSubIsDownArrivesInTheNextRun) 
     EXPECT_THAT(google.Messages(), IsEmpty());
 
     google.SetFailing(false);
-    Launch(5, false);
+    Launch(5, PlayerKind::IDLE);
     // Home, for as long as the replay takes.
     const auto replayed = [&] { return std::ranges::count(google.EventNames(), "user event batch retry succeed") > 0; };
     for (int second = 0; second < 60 && !replayed(); ++second) Wait(1);

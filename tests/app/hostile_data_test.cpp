@@ -51,7 +51,7 @@ protected:
 
     /// Starts the game over what the folder holds now, and ends a match at once by the clock.
     JsonValue PlayAMatch(std::uint64_t seed) {
-        Launch(seed, false);
+        Launch(seed, PlayerKind::IDLE);
         Log::Received().AddListener([this](const LogLine& line) {
             if (line.level == LogLevel::ERROR) errors.push_back(line.message);
         });

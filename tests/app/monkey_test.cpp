@@ -72,7 +72,7 @@ private:
 TEST_F(WholeGameTest, NothingThatHappensAtRandomBreaksIt) {
     const char* chosen = std::getenv("TOWERHAUL_MONKEY_SEED");
     const std::uint64_t seed = chosen ? std::stoull(chosen) : 1;
-    Launch(seed, false);
+    Launch(seed, PlayerKind::IDLE);
     series->Begin();
     int matches = 1;
     Content::Injected<InGameState>()->AddEventListener(

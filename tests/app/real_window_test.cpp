@@ -36,7 +36,7 @@ int GamesPlayedIn(const std::filesystem::path& dataDir) {
 }
 
 TEST_F(WholeGameTest, InTheRealWindowMouseAndKeysLeadFromHomeToPlayAgain) {
-    Launch(1, false);
+    Launch(1, PlayerKind::IDLE);
     Wait(2);
     const auto play = PlaceOf("PlayButton");
     series->Begin();

@@ -8,7 +8,7 @@ namespace {
 using Getters = app::ServicesManagerGettersGenerated;
 
 TEST_F(WholeGameTest, TheGeneratedGettersReachEveryServiceOfTheBuildAndKeepIt) {
-    Launch(1, false);
+    Launch(1, PlayerKind::IDLE);
     Wait(1);
     const core::ServicesManager& manager = *core::ServicesManager::Instance();
     ASSERT_TRUE(manager.IsInitialized());
@@ -26,7 +26,7 @@ TEST_F(WholeGameTest, TheGeneratedGettersReachEveryServiceOfTheBuildAndKeepIt) {
 
     // A restart is a new run, and its getters ask its own manager.
     const auto before = Getters::GetAnalyticsCenter(manager);
-    Launch(2, false);
+    Launch(2, PlayerKind::IDLE);
     Wait(1);
     const auto after = Getters::GetAnalyticsCenter(*core::ServicesManager::Instance());
     EXPECT_TRUE(after);

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(TesterToolsTest, ATesterPressesACheatInARunningMatch) {
-    Launch(3, false, app::Audience::TESTERS);
+    Launch(3, PlayerKind::IDLE, app::Audience::TESTERS);
     series->Begin();
     const float before = Me().Coins();
     Shoot("tester_match");
@@ -77,7 +77,7 @@ TEST_F(TesterToolsTest, ATesterPressesACheatInARunningMatch) {
 }
 
 TEST_F(TesterToolsTest, ThePlayersProgramHasNoneOfTheTools) {
-    Launch(3, false);
+    Launch(3, PlayerKind::IDLE);
     series->Begin();
     EXPECT_FALSE(FindComponent<InGameEditorUI>(Inactive::INCLUDE));
     EXPECT_FALSE(FindComponent<InGameEditorCell>(Inactive::INCLUDE));

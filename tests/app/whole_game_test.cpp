@@ -33,7 +33,7 @@ void PutTheBotsToSleep() {
 void Topple(const Ref<ArmyData>& army) { BuildingOf<TowerDefense>(army)->DebugDoKill(); }
 
 TEST_F(WholeGameTest, WhatIsHarvestedEndsUpInBuildingsOrInThePurse) {
-    Launch(1, false);
+    Launch(1, PlayerKind::IDLE);
     series->Begin();
     PutTheBotsToSleep();
     const auto& kinds = Content::Injected<ResourceRewardDataSet>()->List();
@@ -69,7 +69,7 @@ TEST_F(WholeGameTest, WhatIsHarvestedEndsUpInBuildingsOrInThePurse) {
 }
 
 TEST_F(WholeGameTest, AFallenHeroComesBackAndLeadsItsSoldiersAgain) {
-    Launch(2, false);
+    Launch(2, PlayerKind::IDLE);
     series->Begin();
     PutTheBotsToSleep();
     Do(Me().Raise(BuildingOf<BarracksController>(PlayerArmy())));
@@ -106,7 +106,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
          "LOST", "DEFEAT", 40},
     };
 
-    Launch(3, false);
+    Launch(3, PlayerKind::IDLE);
     for (const auto& end : ends) {
         series->Begin();
         Engine::Current().Post(end.bringAbout);
@@ -120,7 +120,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
     Wait(1);
     EXPECT_EQ(GameFlow::Instance()->CurrentState()->Id(), GameStates::Home);
 
-    Launch(4, false);
+    Launch(4, PlayerKind::IDLE);
     Wait(1);
     EXPECT_TRUE(Shows("25 / 35"));
     const auto& profile = Content::Injected<PlayerProfile>()->CurrentProfile();
@@ -130,7 +130,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
 
 TEST_F(WholeGameTest, AWholeMatchIsDecidedAndTheSameSeedPlaysItAgain) {
     const auto play = [&] {
-        Launch(5, true);
+        Launch(5, PlayerKind::ACTIVE);
         series->Begin();
         JsonValue report = series->Play();
         report.Remove("rss_mb");
@@ -148,8 +148,26 @@ TEST_F(WholeGameTest, AWholeMatchIsDecidedAndTheSameSeedPlaysItAgain) {
     EXPECT_EQ(play().Dump(), report.Dump());
 }
 
+TEST_F(WholeGameTest, ALearnerBuildsAndRecruitsButNeverUpgradesAndTheSameSeedPlaysItAgain) {
+    const auto play = [&] {
+        Launch(7, PlayerKind::NOVICE);
+        series->Begin();
+        JsonValue report = series->Play();
+        report.Remove("rss_mb");
+        std::filesystem::remove(data.Path() / "preferences.db");
+        return report;
+    };
+    const JsonValue report = play();
+    EXPECT_NE(report["result"].AsText(), "UNDECIDED");
+    const JsonValue& learner = report["armies"].AsArray()[0];
+    EXPECT_GT(learner["built"].AsInteger(), 0);
+    EXPECT_GT(learner["units_bought"].AsInteger(), 0);
+    EXPECT_EQ(learner["upgrades"].AsInteger(), 0);
+    EXPECT_EQ(play().Dump(), report.Dump());
+}
+
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {
-    Launch(6, false);
+    Launch(6, PlayerKind::IDLE);
     series->Begin();
     const JsonValue report = series->Play();
     for (const JsonValue& army : report["armies"].AsArray()) {

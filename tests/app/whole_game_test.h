@@ -15,14 +15,14 @@ protected:
     }
 
     /// Starts the game over this test's data folder. One that is running is dropped without quitting.
-    void Launch(std::uint64_t seed, bool active, app::Audience audience = app::Audience::PLAYERS) {
+    void Launch(std::uint64_t seed, PlayerKind player, app::Audience audience = app::Audience::PLAYERS) {
         series.reset();
         run.reset();
         run.emplace(app::Options{.dataDir = data.Path(), .settingsFile = settingsFile, .seed = seed}, audience);
         Log::Received().AddListener([this](const LogLine& line) {
             if (line.level != LogLevel::INFO) problems.push_back(line.message);
         });
-        series.emplace(*run, MatchOptions{.active = active});
+        series.emplace(*run, MatchOptions{.player = player});
     }
 
     Player& Me() const { return series->GetPlayer(); }

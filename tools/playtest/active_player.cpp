@@ -70,7 +70,7 @@ Routine ActivePlayer::Work() {
     const Ref<BuildingController> market = BuildingOf<MarketController>(PlayerArmy());
     for (bool hasTraded = TowerIsUpgraded();; co_await Pause()) {
         if (!NodesStand() || Hero()->UnitsCount() >= WAVE) {
-            co_await Attack();
+            co_await AttackNearestTower(REMNANT);
         } else if (!barracks->Completed()) {
             co_await Raise(barracks);
         } else if (hasTraded || Hero()->UnitsCount() < REMNANT) {
@@ -89,22 +89,6 @@ Routine ActivePlayer::Work() {
 
 Routine ActivePlayer::GatherLoad(float each) {
     for (const Kind& kind : Content::Injected<ResourceRewardDataSet>()->List()) co_await Gather(kind, each);
-}
-
-Routine ActivePlayer::Attack() {
-    while (!NodesStand() || Hero()->UnitsCount() >= REMNANT) {
-        Ref<BuildingController> target;
-        const auto distanceTo = [&](const Ref<BuildingController>& tower) {
-            return tower ? Distance(Position(), tower->GetTransform().Position()) : INFINITE;
-        };
-        for (const Ref<ArmyData>& army : Armies()) {
-            const Ref<BuildingController> tower = BuildingOf<TowerDefense>(army);
-            if (!army->isPlayer && tower->Completed() && distanceTo(tower) < distanceTo(target)) target = tower;
-        }
-        if (!target) co_return;
-        co_await WalkTo(target->GetTransform(), std::sqrt(target->AttackSqrRange()) - 0.3f);
-        co_await Pause();
-    }
 }
 
 Routine ActivePlayer::Retreat() {

@@ -16,7 +16,6 @@ private:
 
     Routine Work();
     Routine GatherLoad(float each);
-    Routine Attack();
     Routine Retreat();
     Routine Defend();
 

@@ -64,7 +64,7 @@ private:
 }  // namespace
 
 JsonValue MeasureCrowd(GameRun& run, int units, bool render) {
-    MatchSeries(run, {.active = false}).Begin();
+    MatchSeries(run, {.player = PlayerKind::IDLE}).Begin();
 
     const int seats = static_cast<int>(Armies().size());
     std::vector<EndlessArmy> armies;

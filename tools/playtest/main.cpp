@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::string player = "active";
     std::filesystem::path shotsDir;
     match->add_option("--matches", matches, "How many")->check(CLI::Range(1, 1'000'000).description(""));
-    match->add_option("--player", player, "How the player behaves")->check(CLI::IsMember({"active", "idle"}));
+    match->add_option("--player", player, "How the player behaves")->check(CLI::IsMember({"active", "novice", "idle"}));
     match->add_option("--shots", shotsDir, "A folder for screenshots")->type_name("DIR");
     bool draw = false;
     match->add_flag("--draw", draw, "Also draw each frame of play off screen, and report its time");
@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     try {
         GameRun run(options);
         if (*check) PrintLine(CheckContent(run));
-        if (*match) PlayMatches(run, matches, {.active = player == "active", .shotsDir = shotsDir, .draw = draw});
+        const std::map<std::string, PlayerKind> kinds{
+            {"idle", PlayerKind::IDLE}, {"active", PlayerKind::ACTIVE}, {"novice", PlayerKind::NOVICE}};
+        if (*match) PlayMatches(run, matches, {.player = kinds.at(player), .shotsDir = shotsDir, .draw = draw});
         if (*crowd) PrintLine(MeasureCrowd(run, units, render));
         return run.Quit();
     } catch (const std::exception& error) {

@@ -12,9 +12,11 @@
 #include "game/level/level_manager.h"
 #include "game/match/in_game_state.h"
 #include "game/profile/player_profile.h"
+#include "game/profile/xp_data.h"
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/active_player.h"
 #include "tools/playtest/match_record.h"
+#include "tools/playtest/novice_player.h"
 #include "tools/playtest/timing.h"
 
 namespace playtest {
@@ -41,7 +43,11 @@ int ResidentMegabytes() {
 
 MatchSeries::MatchSeries(GameRun& run, MatchOptions options) : _run(run), _options(std::move(options)) {
     const Ref<SceneObject> seat = SceneObject::Create("Scripted player");
-    _player = _options.active ? Ref<Player>(seat->AddComponent<ActivePlayer>()) : seat->AddComponent<Player>();
+    switch (_options.player) {
+        case PlayerKind::IDLE: _player = seat->AddComponent<Player>(); break;
+        case PlayerKind::ACTIVE: _player = seat->AddComponent<ActivePlayer>(); break;
+        case PlayerKind::NOVICE: _player = seat->AddComponent<NovicePlayer>(); break;
+    }
     _player->SetEnabled(false);
     if (!_options.shotsDir.empty()) std::filesystem::create_directories(_options.shotsDir);
 }
@@ -75,6 +81,7 @@ void MatchSeries::Begin() {
 
 JsonValue MatchSeries::Play() {
     MatchRecord record;
+    const std::int64_t level = Content::Injected<XpData>()->GetStep(Profile().xp).Level();
     std::vector<double> frameMs;
     _player->SetEnabled(true);
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
@@ -91,6 +98,7 @@ JsonValue MatchSeries::Play() {
     }
     JsonValue report = JsonValue::Members{{"match", _match},
                                           {"level", FindComponent<LevelManager>()->SelectedLevel()->Name()},
+                                          {"player_level", level},
                                           {"result", record.Result()},
                                           {"seconds", Rounded(record.Seconds(), 1)},
                                           {"errors", Log::ErrorCount()},

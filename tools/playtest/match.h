@@ -7,8 +7,11 @@
 
 namespace playtest {
 
+/// Who holds the phone: nobody, a good player, or someone in their first matches.
+enum class PlayerKind { IDLE, ACTIVE, NOVICE };
+
 struct MatchOptions {
-    bool active = true;
+    PlayerKind player = PlayerKind::ACTIVE;
     /// Where the screenshots go; empty for none.
     std::filesystem::path shotsDir;
     /// Draws every frame of play off screen, and times it.

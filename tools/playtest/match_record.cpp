@@ -1,12 +1,14 @@
 #include "tools/playtest/match_record.h"
 
 #include "engine/content/content.h"
+#include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/economy/inventory_data.h"
 #include "game/hero/fighter_controller.h"
 #include "game/hero/harverster_controller.h"
+#include "game/units/unit_controller.h"
 
 namespace playtest {
 
@@ -31,6 +33,7 @@ MatchRecord::MatchRecord() {
     Content::Injected<ResourceRewardCollectedEvent>()->AddEventListener({this, &MatchRecord::OnCollected});
     Content::Injected<InventoryUpdatedEvent>()->AddEventListener({this, &MatchRecord::OnInventoryChanged});
     Content::Injected<BuildingBuiltEvent>()->AddEventListener({this, &MatchRecord::OnBuilt});
+    Content::Injected<BuildingAttackedEvent>()->AddEventListener({this, &MatchRecord::OnBuildingAttacked});
     Content::Injected<UnitBuyEvent>()->AddEventListener({this, &MatchRecord::OnBought});
     Content::Injected<CurrencyUpdatedEvent>()->AddEventListener({this, &MatchRecord::OnCoinsChanged});
     Content::Injected<ArmyControllerKilledEvent>()->AddEventListener({this, &MatchRecord::OnKilled});
@@ -63,6 +66,14 @@ void MatchRecord::OnBuilt(Ref<EntityBehavior> building) {
     ++_deeds[PartOf<BuildingController>(building)->GetArmyData()].built;
 }
 
+void MatchRecord::OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityBehavior> attacker) {
+    if (!attacker) return;
+    Ref<ArmyData> army;
+    if (const Ref<UnitController> soldier = PartOf<UnitController>(attacker)) army = soldier->GetArmyData();
+    if (const Ref<ArmyController> hero = PartOf<ArmyController>(attacker)) army = hero->GetArmyData();
+    if (army && army != building->GetArmyData() && !_deeds[army].firstAttack) _deeds[army].firstAttack = _seconds;
+}
+
 void MatchRecord::OnBought(Ref<UnitBuilderController> buyer, Ref<UnitData>) { ++_deeds[ArmyOf(*buyer)].unitsBought; }
 
 void MatchRecord::OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> hero, int) {
@@ -84,14 +95,16 @@ JsonValue MatchRecord::ArmiesToJson() const {
     JsonValue::Array armies;
     for (const Ref<ArmyData>& army : Armies()) {
         const Deeds& deeds = _deeds.at(army);
-        armies.push_back(JsonValue::Members{{"player", army->isPlayer},
-                                            {"harvested", deeds.harvested},
-                                            {"built", deeds.built},
-                                            {"units_bought", deeds.unitsBought},
-                                            {"coins_earned", RoundToInt(deeds.coinsEarned)},
-                                            {"upgrades", UpgradesOf(army)},
-                                            {"deaths", deeds.deaths},
-                                            {"longest_stall_s", Rounded(deeds.longestStall, 1)}});
+        armies.push_back(JsonValue::Members{
+            {"player", army->isPlayer},
+            {"harvested", deeds.harvested},
+            {"built", deeds.built},
+            {"units_bought", deeds.unitsBought},
+            {"coins_earned", RoundToInt(deeds.coinsEarned)},
+            {"upgrades", UpgradesOf(army)},
+            {"deaths", deeds.deaths},
+            {"first_attack_s", deeds.firstAttack ? JsonValue(Rounded(*deeds.firstAttack, 1)) : JsonValue()},
+            {"longest_stall_s", Rounded(deeds.longestStall, 1)}});
     }
     return armies;
 }

@@ -34,6 +34,8 @@ private:
         int unitsBought = 0;
         float coinsEarned = 0;
         int deaths = 0;
+        /// When one of its own first hit a building of another army.
+        std::optional<double> firstAttack;
 
         /// When and where its hero was last seen doing something.
         double lastBusy = 0;
@@ -44,6 +46,7 @@ private:
     void OnCollected(Ref<EntityBehavior> hero, Ref<ResourceReward> pickup);
     void OnInventoryChanged(Ref<EntityBehavior> hero, Ref<ResourceRewardData> kind, int amount, int change);
     void OnBuilt(Ref<EntityBehavior> building);
+    void OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityBehavior> attacker);
     void OnBought(Ref<UnitBuilderController> buyer, Ref<UnitData> unit);
     void OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> hero, int amount);
     void OnKilled(Ref<ArmyController> hero);

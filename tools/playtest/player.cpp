@@ -36,8 +36,6 @@ private:
     double _time;
 };
 
-float ReachOf(const IRangeItem& item) { return std::sqrt(item.BuildSqrRange()) - MARGIN; }
-
 template <class T, class Filter>
 Ref<T> Nearest(const std::vector<Ref<T>>& things, const Vec3& position, float within, Filter wanted) {
     Ref<T> nearest;
@@ -60,6 +58,13 @@ Ref<ArmyController> Player::Hero() const {
 float Player::Carried(const Kind& kind) const { return Content::Injected<InventoryData>()->GetAmount(Hero(), kind); }
 float Player::Coins() const { return Content::Injected<CoinsData>()->GetAmount(Hero()); }
 
+float Player::ReachOf(const IRangeItem& site) { return std::sqrt(site.BuildSqrRange()) - MARGIN; }
+
+Ref<SceneObject> Player::CardOf(std::size_t unit) {
+    const std::vector<Ref<BarracksUIItem>> cards = FindComponents<BarracksUIItem>();
+    return cards.at(unit)->GetSceneObject().GetComponentInChildren<PointerForwarder>()->GetSceneObject();
+}
+
 Routine Player::Pause() {
     _thumb.Lift();
     co_await WaitForSeconds(_whims.Range(0.2f, 0.6f));
@@ -79,7 +84,8 @@ Routine Player::WalkTo(Ref<Transform> target, float range) {
 Ref<ResourceController> Player::NearestNode(const Kind& kind) const {
     return Nearest(
         Content::Injected<ResourcesControllerIngameSet>()->List(), Position(), INFINITE, [&](ResourceController& node) {
-            return PartOf<ResourceRewardEmitter>(node)->GetResourceRewardEmitterData()->resourceRewardData == kind;
+            return !kind ||
+                   PartOf<ResourceRewardEmitter>(node)->GetResourceRewardEmitterData()->resourceRewardData == kind;
         });
 }
 
@@ -111,6 +117,16 @@ Routine Player::Gather(Kind kind, float amount) {
         }
         co_await NextFrame();
     }
+}
+
+Routine Player::HarvestNearest() {
+    const Ref<ResourceController> node = NearestNode({});
+    if (const Ref<ResourceReward> pickup = NearestPickup(node ? PICKUP_RADIUS : 3 * PICKUP_RADIUS)) {
+        co_await WalkTo(pickup->GetTransform(), 1.5f);
+    } else if (node) {
+        co_await Fell(node);
+    }
+    co_await NextFrame();
 }
 
 Routine Player::Raise(Ref<BuildingController> site) {
@@ -158,7 +174,6 @@ Routine Player::BuySoldiers() {
     co_await Pause();
 
     const std::vector<Ref<UnitData>>& units = barracks->GetBarracksData()->units;
-    const std::vector<Ref<BarracksUIItem>> cards = FindComponents<BarracksUIItem>();
     const auto affordable = [&](std::size_t i) { return Carried(units[i]->resourceRewardData) >= units[i]->amount; };
     const Deadline deadline(8);
     for (bool any = true; std::exchange(any, false) && !deadline.Passed();) {
@@ -166,11 +181,27 @@ Routine Player::BuySoldiers() {
         for (std::size_t i = units.size(); i-- > 0;) {
             if (!affordable(i)) continue;
             any = true;
-            _thumb.Press(cards.at(i)->GetSceneObject().GetComponentInChildren<PointerForwarder>()->GetSceneObject());
+            _thumb.Press(CardOf(i));
             co_await WaitForSeconds(_whims.Range(0.3f, 0.7f));
             _thumb.Lift();
             co_await WaitForSeconds(0.1f);
         }
+    }
+}
+
+Routine Player::AttackNearestTower(int remnant) {
+    while (!NodesStand() || Hero()->UnitsCount() >= remnant) {
+        Ref<BuildingController> target;
+        const auto distanceTo = [&](const Ref<BuildingController>& tower) {
+            return tower ? Distance(Position(), tower->GetTransform().Position()) : INFINITE;
+        };
+        for (const Ref<ArmyData>& army : Armies()) {
+            const Ref<BuildingController> tower = BuildingOf<TowerDefense>(army);
+            if (!army->isPlayer && tower->Completed() && distanceTo(tower) < distanceTo(target)) target = tower;
+        }
+        if (!target) co_return;
+        co_await WalkTo(target->GetTransform(), std::sqrt(target->AttackSqrRange()) - 0.3f);
+        co_await Pause();
     }
 }
 

@@ -25,6 +25,8 @@ public:
     Routine WalkTo(Ref<Transform> target, float range);
     /// Chops or mines until it carries that much. Once the nodes are gone, it picks up what lies about.
     Routine Gather(Kind kind, float amount);
+    /// Picks up what lies close by, or else fells the nearest node, of whatever kind.
+    Routine HarvestNearest();
     /// Gathers the recipe and builds.
     Routine Raise(Ref<BuildingController> site);
     /// Sells all that it carries, and waits for the coins.
@@ -33,16 +35,24 @@ public:
     Routine Upgrade();
     /// Buys a mix of soldiers for as long as it can pay.
     Routine BuySoldiers();
+    /// Leads its soldiers against the nearest rival tower that stands, until fewer than `remnant` are left. Once the
+    /// nodes are gone, there is nothing else to do, and it fights on to the last.
+    Routine AttackNearestTower(int remnant);
 
 protected:
     Vec3 Position() const { return Flat(Hero()->EntityTransform().Position()); }
     /// Lifts the thumb, and thinks for a moment as a person would.
     Routine Pause();
+    /// Where the hero stands to use it.
+    static float ReachOf(const IRangeItem& site);
+    /// The card of the barracks' `unit`th soldier, to press.
+    static Ref<SceneObject> CardOf(std::size_t unit);
 
     RandomGenerator _whims = IndependentRandom(0x7E57);
 
 private:
     Routine Fell(Ref<ResourceController> node);
+    /// Of any kind when `kind` is unset.
     Ref<ResourceController> NearestNode(const Kind& kind) const;
     Ref<ResourceReward> NearestPickup(float within) const;
 
