@@ -87,6 +87,39 @@ TEST_F(WholeGameTest, AFallenHeroComesBackAndLeadsItsSoldiersAgain) {
     Do(Me().Gather(Content::Load<ResourceRewardData>("data/resources/stone"), 5));
 }
 
+TEST_F(WholeGameTest, AHeroAloneFallsAtARivalTowerAndAHeroWithAnArmyFellsIt) {
+    Launch(8, PlayerKind::IDLE);
+    series->Begin();
+    PutTheBotsToSleep();
+    const auto rivalTowersStanding = [] {
+        return std::ranges::count_if(Armies(), [](const Ref<ArmyData>& army) {
+            return !army->isPlayer && BuildingOf<TowerDefense>(army)->Completed();
+        });
+    };
+    const auto standing = rivalTowersStanding();
+    const auto attack = [&](const Ref<ArmyController>& hero) {
+        const RoutineHandle attacking = Me().StartRoutine(Me().AttackNearestTower(0));
+        series->StepUntil(
+            "the end of the attack",
+            [&] { return !hero || !hero->GetHealth()->IsAlive() || rivalTowersStanding() < standing; }, 240);
+        attacking.Stop();
+    };
+
+    const Ref<ArmyController> alone = Me().Hero();
+    attack(alone);
+    EXPECT_FALSE(alone && alone->GetHealth()->IsAlive());
+    EXPECT_EQ(rivalTowersStanding(), standing);
+
+    series->StepUntil("the respawn", [&] { return !alone && Me().Hero(); });
+    Do(Me().Raise(BuildingOf<BarracksController>(PlayerArmy())));
+    while (Me().Hero()->UnitsCount() < 15) {
+        for (const auto& kind : Content::Injected<ResourceRewardDataSet>()->List()) Do(Me().Gather(kind, 24));
+        Do(Me().BuySoldiers());
+    }
+    attack(Me().Hero());
+    EXPECT_EQ(rivalTowersStanding(), standing - 1);
+}
+
 TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
     const auto rivals = [] { return std::span(Armies()).subspan(1); };
     const auto finishTimer = [] { FindComponent<CheatsManager>()->FinishTimer(); };
