@@ -18,7 +18,8 @@ constexpr float BETWEEN_LOOKS_MIN = 15;
 constexpr float BETWEEN_LOOKS_MAX = 25;
 constexpr float LOOKING_UP_MIN = 2.5f;
 constexpr float LOOKING_UP_MAX = 3.5f;
-/// It sets out once it leads this many soldiers, and goes back to harvesting with fewer than that.
+/// It sets out once it leads this many soldiers, and goes back to harvesting with fewer than that. Once nothing is left
+/// to harvest, it sets out with whatever it has.
 constexpr int WAVE = 8;
 constexpr int REMNANT = 3;
 /// Swordsmen mostly: it taps the first card for as long as it can pay, and now and then one other.
@@ -64,7 +65,7 @@ Routine NovicePlayer::Play() {
 }
 
 Routine NovicePlayer::NextDeed() {
-    _attacking = Hero()->UnitsCount() >= (_attacking ? REMNANT : WAVE);
+    _attacking = !NodesStand() || Hero()->UnitsCount() >= (_attacking ? REMNANT : WAVE);
     if (_attacking) co_return co_await AttackNearestTower(REMNANT);
 
     const auto carried = [this](const Kind& kind) { return Carried(kind); };
