@@ -162,15 +162,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
 }
 
 TEST_F(WholeGameTest, AWholeMatchIsDecidedAndTheSameSeedPlaysItAgain) {
-    const auto play = [&] {
-        Launch(5, PlayerKind::ACTIVE);
-        series->Begin();
-        JsonValue report = series->Play();
-        report.Remove("rss_mb");
-        std::filesystem::remove(data.Path() / "preferences.db");
-        return report;
-    };
-    const JsonValue report = play();
+    const JsonValue report = PlayAFirstMatch(5, PlayerKind::ACTIVE);
     EXPECT_NE(report["result"].AsText(), "UNDECIDED");
     for (const JsonValue& army : report["armies"].AsArray()) {
         EXPECT_GT(army["harvested"].AsInteger(), 0);
@@ -178,25 +170,17 @@ TEST_F(WholeGameTest, AWholeMatchIsDecidedAndTheSameSeedPlaysItAgain) {
         EXPECT_LT(army["longest_stall_s"].AsNumber(), 20);
     }
     EXPECT_GT(report["armies"].AsArray()[0]["units_bought"].AsInteger(), 0);
-    EXPECT_EQ(play().Dump(), report.Dump());
+    EXPECT_EQ(PlayAFirstMatch(5, PlayerKind::ACTIVE).Dump(), report.Dump());
 }
 
 TEST_F(WholeGameTest, ALearnerBuildsAndRecruitsButNeverUpgradesAndTheSameSeedPlaysItAgain) {
-    const auto play = [&] {
-        Launch(7, PlayerKind::NOVICE);
-        series->Begin();
-        JsonValue report = series->Play();
-        report.Remove("rss_mb");
-        std::filesystem::remove(data.Path() / "preferences.db");
-        return report;
-    };
-    const JsonValue report = play();
+    const JsonValue report = PlayAFirstMatch(7, PlayerKind::NOVICE);
     EXPECT_NE(report["result"].AsText(), "UNDECIDED");
     const JsonValue& learner = report["armies"].AsArray()[0];
     EXPECT_GT(learner["built"].AsInteger(), 0);
     EXPECT_GT(learner["units_bought"].AsInteger(), 0);
     EXPECT_EQ(learner["upgrades"].AsInteger(), 0);
-    EXPECT_EQ(play().Dump(), report.Dump());
+    EXPECT_EQ(PlayAFirstMatch(7, PlayerKind::NOVICE).Dump(), report.Dump());
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {

@@ -27,6 +27,16 @@ protected:
 
     Player& Me() const { return series->GetPlayer(); }
 
+    /// On a fresh profile, and without the figures that differ from one run to the next.
+    JsonValue PlayAFirstMatch(std::uint64_t seed, PlayerKind player) {
+        Launch(seed, player);
+        series->Begin();
+        JsonValue report = series->Play();
+        report.Remove("rss_mb");
+        std::filesystem::remove(data.Path() / "preferences.db");
+        return report;
+    }
+
     void Do(Routine deed) {
         const RoutineHandle doing = Me().StartRoutine(std::move(deed));
         series->StepUntil(
