@@ -6,12 +6,14 @@
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/economy/market_controller.h"
 #include "game/match/in_game_manager.h"
 #include "game/ui/barracks_ui.h"
 #include "game/ui/barracks_ui_item.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
 #include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/keep_clear.h"
 #include "tests/game/ui/ui_test.h"
 
 namespace game {
@@ -175,6 +177,36 @@ TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
         Advance(0.8);
         const Rect plate = onScreen(*At("Blue/Hero/Plate")), covered = onScreen(bar);
         EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1) << behind << " behind";
+    }
+}
+
+TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsBy) {
+    // The barracks shows its recipe, the market its prices and the tower its upgrades to the player in front of them.
+    Raise(Building<MarketController>(PLAYER));
+    const auto drawnAt = [](const SceneObject& object) { return *ScreenRectOf(RectTransform::Of(object)); };
+    for (const Ref<BuildingController>& building :
+         {Building<BarracksController>(PLAYER), Building<MarketController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
+        // A rival walks up behind it, where his plate would lie over its panels, and on until it clears them by itself.
+        for (const float behind : {0.5f, 1.5f, 2.5f, 3.5f, 5.0f, 7.0f}) {
+            const Vec3 at = building->GetTransform().Position();
+            Hero(PLAYER)->EntityTransform().SetPosition(at - FORWARD * 3.0f);
+            Hero(RIVAL)->EntityTransform().SetPosition(at + FORWARD * behind);
+            Advance(0.8);
+            int panels = 0;
+            for (const Ref<KeepClear>& mark : KeepClear::All()) {
+                if (!mark->Shown() || !mark->GetTransform().IsChildOf(building->GetTransform())) continue;
+                ++panels;
+                const Rect covered = drawnAt(mark->GetSceneObject());
+                for (const char* army : {"Blue", "Red"}) {
+                    const Rect plate = drawnAt(*At(std::string(army) + "/Hero/Plate"));
+                    if (plate.Intersection(covered).width < plate.width / 10) continue;
+                    EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1)
+                        << army << " over " << mark->GetSceneObject().Name() << " of "
+                        << building->GetSceneObject().Name() << ", " << behind << " behind";
+                }
+            }
+            EXPECT_GE(panels, 1) << building->GetSceneObject().Name();
+        }
     }
 }
 
