@@ -1,5 +1,8 @@
+#include <ranges>
+
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
@@ -206,6 +209,41 @@ TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStands
                 }
             }
             EXPECT_GE(panels, 1) << building->GetSceneObject().Name();
+        }
+    }
+}
+
+TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeLeaves) {
+    const auto project = [](const Vec3& at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+    // The figure as it is drawn, at rest.
+    const auto hero = [&] {
+        const Bounds body = At("Blue/Hero/Model")->GetComponent<SkinnedMeshRenderer>()->GetBounds();
+        Vec2 low = project(body.Min()), high = low;
+        for (const int corner : std::views::iota(0, 8)) {
+            const Vec3 at(corner & 1 ? body.Max().x : body.Min().x, corner & 2 ? body.Max().y : body.Min().y,
+                          corner & 4 ? body.Max().z : body.Min().z);
+            low = glm::min(low, project(at));
+            high = glm::max(high, project(at));
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    const auto drawn = [](const SceneObject& bar) {
+        return bar.GetComponent<Canvas>()->Alpha() * bar.GetComponent<CanvasGroup>()->Alpha() > 0.05f;
+    };
+    for (const Ref<BuildingController>& building :
+         {Building<BarracksController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
+        Raise(building);
+        const SceneObject& bar = building->GetTransform().Find("Panel/Health")->GetSceneObject();
+        // From behind the roof, where the bar would stand over him, to well clear of it; then away in front.
+        for (const float behind : {1.5f, 2.5f, 3.5f, 4.5f, 6.0f, -5.0f}) {
+            Hero(PLAYER)->EntityTransform().SetPosition(building->GetTransform().Position() + FORWARD * behind);
+            Advance(0.8);
+            const Rect covered = *ScreenRectOf(RectTransform::Of(bar));
+            if (hero().Overlaps(covered)) {
+                EXPECT_FALSE(drawn(bar)) << building->GetSceneObject().Name() << ", " << behind << " behind";
+            } else {
+                EXPECT_TRUE(drawn(bar)) << building->GetSceneObject().Name() << ", " << behind << " behind";
+            }
         }
     }
 }
