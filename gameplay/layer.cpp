@@ -75,8 +75,8 @@ void RegisterEffectsTypes(TypeRegistry& types) {
 }
 
 void RegisterWidgetsTypes(TypeRegistry& types) {
-    types
-        .Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear, ReadableSize, HudArea, ClearOfHud>();
+    types.Add<TweenedProgressBar, SimpleSafeAreaContainer, StayOnScreen, KeepClear, ReadableSize, HudArea, ClearOfHud,
+              InSight>();
 }
 
 }  // namespace

@@ -34,6 +34,25 @@ private:
     bool _panelsSlide = true;
 };
 
+/// Marks a figure that the player must always see, such as his own hero: the labels that fade under the HUD and are
+/// told to
+/// (`ClearOfHud`) fade over it too.
+class InSight : public Component {
+public:
+    static void Describe(Type<InSight>& type);
+
+    /// In pixels, of every one that is active and before the camera.
+    static std::vector<Rect> Taken();
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    /// In pixels, around the figure drawn by its own renderer at rest; none while it is behind the camera.
+    std::optional<Rect> PixelRect() const;
+};
+
 /// Fades a canvas that stands in the world while it would lie under the HUD, and brings it back once it is clear.
 class ClearOfHud : public UIComponent {
 public:
@@ -47,10 +66,12 @@ protected:
     void OnDeactivated() override;
 
 private:
-    void Fade(const std::vector<Rect>& taken);
+    void Fade(const std::vector<Rect>& taken, const std::vector<Rect>& inSight);
 
     /// Seconds from wholly shown to hidden, and back.
     float _fadeTime = 0.15f;
+    /// Also while it would lie over what the player must see (`InSight`), for a bar that may stand over his hero.
+    bool _clearOfInSight = false;
 };
 
 /// Where a canvas that stands in the world lies on the screen, in pixels; none while it is behind the camera.

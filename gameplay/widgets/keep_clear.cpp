@@ -17,12 +17,15 @@ void KeepClear::Describe(Type<KeepClear>& type) { type.Name("TarvexHealth.UI.Kee
 const std::vector<Ref<KeepClear>>& KeepClear::All() { return Engine::Slot<Marked>().all; }
 
 bool KeepClear::Shown() const {
-    if (!IsActiveAndEnabled()) return false;
+    if (!IsActiveAndEnabled() || GetTransform().LocalScale().x <= 0) return false;
     return !_group || _group->Alpha() > 0.05f;
 }
 
 void KeepClear::OnActivated() {
-    _group = GetComponent<CanvasGroup>();
+    // The nearest group fades it, whether its own or its panel's.
+    _group = {};
+    for (Transform* node = &GetTransform(); node && !_group; node = node->Parent().Get())
+        _group = node->GetComponent<CanvasGroup>();
     Engine::Slot<Marked>().all.push_back(this);
 }
 

@@ -8,14 +8,15 @@
 
 namespace gameplay {
 
-/// Marks a piece of world UI, such as a building's hit-point bar, that the labels which move about make way for.
+/// Marks a piece of world UI, such as a building's hit-point bar, its recipe or a price board, that the labels which
+/// move about make way for.
 class KeepClear : public UIComponent {
 public:
     static void Describe(Type<KeepClear>& type);
 
     /// Every one that is active, in the order in which they became so.
     static const std::vector<Ref<KeepClear>>& All();
-    /// Active, and not faded out.
+    /// Active, and neither shrunk to nothing nor faded out.
     bool Shown() const;
 
 protected:
@@ -23,7 +24,7 @@ protected:
     void OnDeactivated() override;
 
 private:
-    /// Its own, looked up when it becomes active, since the labels ask every frame.
+    /// The nearest at or above it, looked up when it becomes active, since the labels ask every frame.
     Ref<CanvasGroup> _group;
 };
 

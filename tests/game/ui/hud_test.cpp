@@ -1,17 +1,22 @@
+#include <ranges>
+
 #include "engine/math/rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/economy/market_controller.h"
 #include "game/match/in_game_manager.h"
 #include "game/ui/barracks_ui.h"
 #include "game/ui/barracks_ui_item.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
 #include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/keep_clear.h"
 #include "tests/game/ui/ui_test.h"
 
 namespace game {
@@ -175,6 +180,71 @@ TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
         Advance(0.8);
         const Rect plate = onScreen(*At("Blue/Hero/Plate")), covered = onScreen(bar);
         EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1) << behind << " behind";
+    }
+}
+
+TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsBy) {
+    // The barracks shows its recipe, the market its prices and the tower its upgrades to the player in front of them.
+    Raise(Building<MarketController>(PLAYER));
+    const auto drawnAt = [](const SceneObject& object) { return *ScreenRectOf(RectTransform::Of(object)); };
+    for (const Ref<BuildingController>& building :
+         {Building<BarracksController>(PLAYER), Building<MarketController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
+        // A rival walks up behind it, where his plate would lie over its panels, and on until it clears them by itself.
+        for (const float behind : {0.5f, 1.5f, 2.5f, 3.5f, 5.0f, 7.0f}) {
+            const Vec3 at = building->GetTransform().Position();
+            Hero(PLAYER)->EntityTransform().SetPosition(at - FORWARD * 3.0f);
+            Hero(RIVAL)->EntityTransform().SetPosition(at + FORWARD * behind);
+            Advance(0.8);
+            int panels = 0;
+            for (const Ref<KeepClear>& mark : KeepClear::All()) {
+                if (!mark->Shown() || !mark->GetTransform().IsChildOf(building->GetTransform())) continue;
+                ++panels;
+                const Rect covered = drawnAt(mark->GetSceneObject());
+                for (const char* army : {"Blue", "Red"}) {
+                    const Rect plate = drawnAt(*At(std::string(army) + "/Hero/Plate"));
+                    if (plate.Intersection(covered).width < plate.width / 10) continue;
+                    EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1)
+                        << army << " over " << mark->GetSceneObject().Name() << " of "
+                        << building->GetSceneObject().Name() << ", " << behind << " behind";
+                }
+            }
+            EXPECT_GE(panels, 1) << building->GetSceneObject().Name();
+        }
+    }
+}
+
+TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeLeaves) {
+    const auto project = [](const Vec3& at) { return Vec2(Camera::Main()->WorldToScreenPoint(at)); };
+    // The figure as it is drawn, at rest.
+    const auto hero = [&] {
+        const Bounds body = At("Blue/Hero/Model")->GetComponent<SkinnedMeshRenderer>()->GetBounds();
+        Vec2 low = project(body.Min()), high = low;
+        for (const int corner : std::views::iota(0, 8)) {
+            const Vec3 at(corner & 1 ? body.Max().x : body.Min().x, corner & 2 ? body.Max().y : body.Min().y,
+                          corner & 4 ? body.Max().z : body.Min().z);
+            low = glm::min(low, project(at));
+            high = glm::max(high, project(at));
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    const auto drawn = [](const SceneObject& bar) {
+        return bar.GetComponent<Canvas>()->Alpha() * bar.GetComponent<CanvasGroup>()->Alpha() > 0.05f;
+    };
+    for (const Ref<BuildingController>& building :
+         {Building<BarracksController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
+        Raise(building);
+        const SceneObject& bar = building->GetTransform().Find("Panel/Health")->GetSceneObject();
+        // From behind the roof, where the bar would stand over him, to well clear of it; then away in front.
+        for (const float behind : {1.5f, 2.5f, 3.5f, 4.5f, 6.0f, -5.0f}) {
+            Hero(PLAYER)->EntityTransform().SetPosition(building->GetTransform().Position() + FORWARD * behind);
+            Advance(0.8);
+            const Rect covered = *ScreenRectOf(RectTransform::Of(bar));
+            if (hero().Overlaps(covered)) {
+                EXPECT_FALSE(drawn(bar)) << building->GetSceneObject().Name() << ", " << behind << " behind";
+            } else {
+                EXPECT_TRUE(drawn(bar)) << building->GetSceneObject().Name() << ", " << behind << " behind";
+            }
+        }
     }
 }
 
