@@ -1,6 +1,7 @@
 #include "game/ui/player_name_ui.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -65,7 +66,6 @@ float PlayerNameUI::Lift() const {
     static std::vector<Plate> plates;
     static std::vector<Box> taken;  // what the plates placed so far must stay clear of
     plates.assign(1, plateOf(*own, true));
-    taken.clear();
     for (const Ref<ArmyController>& other : _armyRuntimeSet->GetOpponentsArmyControllers(own->GetArmyData()))
         if (other) plates.push_back(plateOf(*other, false));
     // Lowest first, in a stable order, without the buffer that a library sort asks for.
@@ -73,15 +73,23 @@ float PlayerNameUI::Lift() const {
         for (std::size_t j = i; j > 0 && plates[j].at.y < plates[j - 1].at.y; --j) std::swap(plates[j], plates[j - 1]);
     }
 
-    for (const Ref<KeepClear>& mark : KeepClear::All()) {
-        if (!mark->Shown()) continue;
-        Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec3& corner : mark->GetRectTransform().WorldCorners()) {
-            box.low = glm::min(box.low, onScreen(corner));
-            box.high = glm::max(box.high, onScreen(corner));
+    // The bars and boards stand where they do for every plate in a frame, so they are put on the screen once in it.
+    static std::vector<Box> marks;
+    static std::int64_t markedIn = -1;
+    if (markedIn != Time::FrameCount()) {
+        markedIn = Time::FrameCount();
+        marks.clear();
+        for (const Ref<KeepClear>& mark : KeepClear::All()) {
+            if (!mark->Shown()) continue;
+            Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : mark->GetRectTransform().WorldCorners()) {
+                box.low = glm::min(box.low, onScreen(corner));
+                box.high = glm::max(box.high, onScreen(corner));
+            }
+            marks.push_back(box);
         }
-        taken.push_back(box);
     }
+    taken.assign(marks.begin(), marks.end());
     for (const Plate& plate : plates) {
         const Vec2 size = _plateSize * ReadableSize::Factor() * plate.scale;
         const float left = plate.at.x - size.x / 2, right = plate.at.x + size.x / 2;
