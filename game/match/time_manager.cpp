@@ -48,6 +48,17 @@ Routine TimeManager::TimerRoutine() {
         co_await CountdownRoutine(_gameData->overtimeDuration, State::OVER_TIME, State::OVER_TIME_COUNTDOWN);
     }
     Report(State::ENDED, 0);
+    // A time-up topples only the weakest army, and the match goes on when rivals still stand. The nodes are gone by
+    // then, so when nobody can fell a tower any more, another sudden death topples the next weakest, until the match
+    // ends and stops this routine. Its first tick waits a second, in which a toppled tower has fallen.
+    while (_gameData->overtimeDuration > 0) {
+        for (float remaining = _gameData->overtimeDuration; remaining > 0;) {
+            co_await WaitForSeconds(UPDATE_INTERVAL);
+            remaining -= UPDATE_INTERVAL;
+            Report(State::OVER_TIME_COUNTDOWN, remaining);
+        }
+        Report(State::ENDED, 0);
+    }
 }
 
 Routine TimeManager::CountdownRoutine(float duration, State startState, State countdownState) {

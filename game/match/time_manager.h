@@ -9,7 +9,8 @@ namespace game {
 struct GameData;
 struct TimeEvent;
 
-/// Counts the regular time and then the sudden death down while the match is played, and reports every second.
+/// Counts the regular time and then the sudden death down while the match is played, and reports every second. While a
+/// time-up leaves the match undecided, another sudden death follows.
 class TimeManager : public Component {
 public:
     enum class State { PENDING, RUNNING, COUNTDOWN, OVER_TIME, OVER_TIME_COUNTDOWN, ENDED };

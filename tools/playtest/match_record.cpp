@@ -1,6 +1,8 @@
 #include "tools/playtest/match_record.h"
 
 #include "engine/content/content.h"
+#include "game/ai/hero_ai.h"
+#include "game/ai/hero_ai_data.h"
 #include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
@@ -19,6 +21,12 @@ constexpr float A_MOVE = 1;
 
 bool IsStriking(const Ref<ArmyController>& hero) {
     return PartOf<HarversterController>(hero)->CurrentResource() || PartOf<FighterController>(hero)->IsSwinging();
+}
+
+/// The personality that a bot drew for this match, by its asset's name; empty for the player.
+std::string PersonalityOf(const Ref<ArmyController>& hero) {
+    const Ref<HeroAI> bot = PartOf<HeroAI>(hero);
+    return bot && bot->GetHeroAIData() ? bot->GetHeroAIData()->Name() : std::string();
 }
 
 int UpgradesOf(const Ref<ArmyData>& army) {
@@ -45,6 +53,7 @@ void MatchRecord::Watch() {
     for (auto& [army, deeds] : _deeds) {
         const Ref<ArmyController> hero = HeroOf(army);
         const Vec3 place = hero ? hero->EntityTransform().Position() : Vec3();
+        if (hero && deeds.personality.empty()) deeds.personality = PersonalityOf(hero);
         if (!hero || !NodesStand() || IsStriking(hero) || Distance(place, deeds.lastPlace) > A_MOVE) {
             deeds.lastBusy = _seconds;
             deeds.lastPlace = place;
@@ -84,7 +93,10 @@ void MatchRecord::OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> he
 
 void MatchRecord::OnKilled(Ref<ArmyController> hero) { ++_deeds[hero->GetArmyData()].deaths; }
 
-void MatchRecord::OnEnded(InGameManager::EndGameState result, Ref<ArmyData>) { _result = result; }
+void MatchRecord::OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner) {
+    _result = result;
+    _winner = winner;
+}
 
 std::string MatchRecord::Result() const {
     static constexpr std::array NAMES{"LOST", "WON", "DRAW"};
@@ -97,6 +109,8 @@ JsonValue MatchRecord::ArmiesToJson() const {
         const Deeds& deeds = _deeds.at(army);
         armies.push_back(JsonValue::Members{
             {"player", army->isPlayer},
+            {"personality", deeds.personality.empty() ? JsonValue() : JsonValue(deeds.personality)},
+            {"named_winner", _result.has_value() && army == _winner},
             {"harvested", deeds.harvested},
             {"built", deeds.built},
             {"units_bought", deeds.unitsBought},

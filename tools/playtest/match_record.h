@@ -29,6 +29,8 @@ public:
 
 private:
     struct Deeds {
+        /// A bot's, by name, from when its hero was first seen.
+        std::string personality;
         int harvested = 0;
         int built = 0;
         int unitsBought = 0;
@@ -54,6 +56,8 @@ private:
 
     double _seconds = 0;
     std::optional<InGameManager::EndGameState> _result;
+    /// The army that the end of the match names: the winner, or the player's own after a draw.
+    Ref<ArmyData> _winner;
     std::map<Ref<ArmyData>, Deeds> _deeds;
     EntityMap<float> _balances;
 };

@@ -6,6 +6,7 @@
 #include "game/match/fake_match_maker.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
+#include "game/match/time_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/xp_data.h"
 #include "game/units/unit_controller.h"
@@ -137,6 +138,26 @@ TEST_F(MatchResultTest, OfTwoWeakestArmiesTheFirstFallsAndPlayGoesOn) {
     EXPECT_FALSE(Tower(RIVAL)->Completed());
     EXPECT_TRUE(Tower(2)->Completed());
     EXPECT_TRUE(state->IsPlaying());
+}
+
+TEST_F(MatchResultTest, EachSuddenDeathTopplesTheWeakestUntilTheMatchIsDecided) {
+    // Nobody fells a tower here, as when the nodes are gone and no army can pay for soldiers.
+    const auto data = Content::Injected<GameData>();
+    data->gameDuration = 2;
+    data->overtimeDuration = 3;
+    FindComponent<TimeManager>()->StartTimer();
+    for (const auto& [army, hits] : {std::pair{RIVAL, 3}, {2, 2}, {PLAYER, 1}}) {
+        for (int hit = 0; hit < hits; ++hit) Tower(army)->DebugDoHit();
+    }
+
+    Advance(data->gameDuration + data->overtimeDuration + 1);
+    EXPECT_FALSE(Tower(RIVAL)->Completed());
+    EXPECT_TRUE(Tower(2)->Completed());
+    Advance(data->overtimeDuration);
+    EXPECT_FALSE(Tower(2)->Completed());
+    EXPECT_TRUE(state->IsPlaying());
+    ExpectResult(LOST, 3, xp->looseXp);
+    EXPECT_TRUE(Tower(3)->Completed());
 }
 
 TEST_F(MatchResultTest, TheTimeUpWeighsOnlyTheArmiesStillStanding) {

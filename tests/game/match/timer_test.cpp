@@ -30,11 +30,11 @@ protected:
     std::vector<Tick> ticks;
 };
 
-TEST_F(TimerTest, RunsThroughRegularTimeAndSuddenDeath) {
+TEST_F(TimerTest, RunsThroughRegularTimeAndSuddenDeathAndAnotherWhileTheMatchGoesOn) {
     match->SetState(Match::INTRO);
     Advance(3);
     match->SetState(Match::PLAYING);
-    Advance(10);
+    Advance(8.5);
     EXPECT_EQ(ticks, (std::vector<Tick>{{PENDING, false, 4},
                                         {RUNNING, true, 4},
                                         {RUNNING, false, 3},
@@ -44,7 +44,16 @@ TEST_F(TimerTest, RunsThroughRegularTimeAndSuddenDeath) {
                                         {OVER_TIME, true, 2},
                                         {OVER_TIME_COUNTDOWN, true, 1},
                                         {OVER_TIME_COUNTDOWN, false, 0},
+                                        {ENDED, true, 0},
+                                        // The time-up left it open: nodes do not die again, and the end is told again.
+                                        {OVER_TIME_COUNTDOWN, true, 1},
+                                        {OVER_TIME_COUNTDOWN, false, 0},
                                         {ENDED, true, 0}}));
+
+    match->SetState(Match::END_GAME);
+    const std::size_t heard = ticks.size();
+    Advance(5);
+    EXPECT_EQ(ticks.size(), heard);
 
     match->SetState(Match::INTRO);
     EXPECT_EQ(ticks.back(), Tick(PENDING, false, 4));
