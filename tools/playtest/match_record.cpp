@@ -3,14 +3,17 @@
 #include "engine/content/content.h"
 #include "game/ai/hero_ai.h"
 #include "game/ai/hero_ai_data.h"
+#include "game/army/army_runtime_set.h"
 #include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/economy/inventory_data.h"
+#include "game/hero/character_entity.h"
 #include "game/hero/fighter_controller.h"
 #include "game/hero/harverster_controller.h"
 #include "game/units/unit_controller.h"
+#include "game/units/unit_states.h"
 
 namespace playtest {
 
@@ -21,6 +24,15 @@ constexpr float A_MOVE = 1;
 
 bool IsStriking(const Ref<ArmyController>& hero) {
     return PartOf<HarversterController>(hero)->CurrentResource() || PartOf<FighterController>(hero)->IsSwinging();
+}
+
+/// A hero who stands back while his soldiers fight the one he sent them at is leading an attack, not idling.
+bool SoldiersStrike(const Ref<ArmyData>& army) {
+    const ArmyRuntimeSet::Characters* characters = Content::Injected<ArmyRuntimeSet>()->GetArmy(army);
+    return characters && std::ranges::any_of(*characters, [](const Ref<CharacterEntity>& character) {
+               const Ref<UnitController> soldier = PartOf<UnitController>(character);
+               return soldier && soldier->States().IsIn<AttackState>();
+           });
 }
 
 /// The personality that a bot drew for this match, by its asset's name; empty for the player.
@@ -54,7 +66,8 @@ void MatchRecord::Watch() {
         const Ref<ArmyController> hero = HeroOf(army);
         const Vec3 place = hero ? hero->EntityTransform().Position() : Vec3();
         if (hero && deeds.personality.empty()) deeds.personality = PersonalityOf(hero);
-        if (!hero || !NodesStand() || IsStriking(hero) || Distance(place, deeds.lastPlace) > A_MOVE) {
+        if (!hero || !NodesStand() || IsStriking(hero) || Distance(place, deeds.lastPlace) > A_MOVE ||
+            SoldiersStrike(army)) {
             deeds.lastBusy = _seconds;
             deeds.lastPlace = place;
         }
