@@ -10,6 +10,7 @@
 #include "game/match/cheats_manager.h"
 #include "game/profile/player_profile.h"
 #include "gameplay/flow/game_flow.h"
+#include "tools/playtest/match_record.h"
 
 namespace playtest {
 
@@ -66,6 +67,34 @@ TEST_F(WholeGameTest, WhatIsHarvestedEndsUpInBuildingsOrInThePurse) {
     const auto tower = PartOf<TowerDefense>(BuildingOf<TowerDefense>(PlayerArmy()));
     EXPECT_GT(tower->GetTowerDefenseData()->damage.Level(*tower), 0);
     EXPECT_LT(Me().Coins(), worth - 1);
+}
+
+// A market takes a load a little in every frame. The driver must not read a hero who stands there selling as idle.
+TEST_F(WholeGameTest, AHeroWhoStandsAtHisMarketWhileItTakesHisLoadIsBusy) {
+    Launch(1, PlayerKind::IDLE);
+    series->Begin();
+    PutTheBotsToSleep();
+    const Ref<BuildingController> site = BuildingOf<MarketController>(PlayerArmy());
+    const Ref<MarketController> market = PartOf<MarketController>(site);
+    const auto wood = Content::Load<ResourceRewardData>("data/resources/wood");
+    Do(Me().Raise(site));
+    Do(Me().Gather(wood, 24));
+    Do(Me().WalkTo(market->ToCheckTransform(), std::sqrt(market->BuildSqrRange()) - 0.5f));
+    Me().GetThumb().Lift();
+
+    MatchRecord record;
+    for (int frames = 0; Me().Carried(wood) > 0 && frames < RoundToInt(10 / FRAME_SECONDS); ++frames) {
+        run->Step();
+        record.Watch();
+    }
+    ASSERT_EQ(Me().Carried(wood), 0);
+    const JsonValue armies = record.ArmiesToJson();
+    for (const JsonValue& army : armies.AsArray()) {
+        // Only the trade's delay and the hero's last steps pass before the market starts to take.
+        if (army["player"].AsBool()) {
+            EXPECT_LT(army["longest_stall_s"].AsNumber(), 1);
+        }
+    }
 }
 
 TEST_F(WholeGameTest, AFallenHeroComesBackAndLeadsItsSoldiersAgain) {

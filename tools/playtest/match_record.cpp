@@ -79,9 +79,12 @@ void MatchRecord::OnCollected(Ref<EntityBehavior> hero, Ref<ResourceReward> pick
     _deeds[ArmyOf(*hero)].harvested += pickup->Amount();
 }
 
-// Building, buying and selling all show as spending.
-void MatchRecord::OnInventoryChanged(Ref<EntityBehavior> hero, Ref<ResourceRewardData>, int, int change) {
-    if (change < 0) _deeds[ArmyOf(*hero)].lastBusy = _seconds;
+// Building, buying and selling all show as spending. A site and a market take a little in every frame, less than the
+// rounded change shows, so a fall in the rounded amount held counts too.
+void MatchRecord::OnInventoryChanged(Ref<EntityBehavior> hero, Ref<ResourceRewardData> kind, int amount, int change) {
+    int& held = _held[{hero->GetEntity(), kind}];
+    if (change < 0 || amount < held) _deeds[ArmyOf(*hero)].lastBusy = _seconds;
+    held = amount;
 }
 
 void MatchRecord::OnBuilt(Ref<EntityBehavior> building) {

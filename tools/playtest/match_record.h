@@ -60,6 +60,8 @@ private:
     Ref<ArmyData> _winner;
     std::map<Ref<ArmyData>, Deeds> _deeds;
     EntityMap<float> _balances;
+    /// What each hero was last seen to hold, by kind.
+    std::map<std::pair<Ref<Entity>, Ref<ResourceRewardData>>, int> _held;
 };
 
 }  // namespace playtest
