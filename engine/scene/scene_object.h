@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -19,6 +21,24 @@ enum class Inactive { SKIP, INCLUDE };
 
 /// Logs the exception being handled, with the path of the object whose code threw it.
 void LogCurrentException(const Object& culprit);
+
+namespace detail {
+
+/// `dynamic_cast<T*>`, for a lookup by kind among components. Most such lookups find nothing, and a cast that fails
+/// compares the names of the types all the way up the component's hierarchy; whether a kind of component is a `T`
+/// never changes, so the kinds that are not are remembered, and only a hit is cast.
+template <class T, class From>
+T* CastIfKind(From* object) {
+    if (!object) return nullptr;
+    thread_local std::unordered_set<const std::type_info*> notKind;
+    const std::type_info* kind = &typeid(*object);
+    if (notKind.contains(kind)) return nullptr;
+    T* cast = dynamic_cast<T*>(object);
+    if (!cast) notKind.insert(kind);
+    return cast;
+}
+
+}  // namespace detail
 
 /// A node of a scene. It owns its transform, its components and its children.
 class SceneObject final : public Object {
@@ -67,7 +87,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = detail::CastIfKind<T>(component.get())) return found;
         }
         return {};
     }
@@ -122,7 +142,7 @@ public:
         bool heard = false;
         // By index, since a hook may add components. None is freed before the end of the frame.
         for (std::size_t i = 0; i < _components.size(); ++i) {
-            auto* handler = dynamic_cast<Handler*>(ActiveComponent(i));
+            auto* handler = detail::CastIfKind<Handler>(ActiveComponent(i));
             if (!handler) continue;
             heard = true;
             try {
@@ -150,7 +170,7 @@ private:
     template <class T>
     void CollectOwn(std::vector<Ref<T>>& found) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = detail::CastIfKind<T>(component.get())) found.emplace_back(match);
         }
     }
 

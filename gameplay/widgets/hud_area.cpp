@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_projector.h"
 #include "engine/system/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -68,9 +69,10 @@ std::optional<Rect> ScreenRectOf(const RectTransform& canvas) {
     const Ref<Canvas> root = Canvas::RootOf(canvas);
     const Ref<Camera> camera = root ? root->GetCamera() : Camera::Main();
     if (!camera) return std::nullopt;
+    const ScreenProjector project(*camera);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vec3& corner : canvas.WorldCorners()) {
-        const Vec3 pixel = camera->WorldToScreenPoint(corner);
+        const Vec3 pixel = project(corner);
         if (pixel.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(pixel));
         high = glm::max(high, Vec2(pixel));
@@ -93,11 +95,12 @@ std::optional<Rect> InSight::PixelRect() const {
     const Ref<MeshRenderer> figure = GetComponent<MeshRenderer>();
     if (!camera || !figure) return std::nullopt;
     const Bounds body = figure->GetBounds();
+    const ScreenProjector project(*camera);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 at(corner & 1 ? body.Max().x : body.Min().x, corner & 2 ? body.Max().y : body.Min().y,
                       corner & 4 ? body.Max().z : body.Min().z);
-        const Vec3 pixel = camera->WorldToScreenPoint(at);
+        const Vec3 pixel = project(at);
         if (pixel.z <= 0) return std::nullopt;
         low = glm::min(low, Vec2(pixel));
         high = glm::max(high, Vec2(pixel));

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen_projector.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/widgets/hud_area.h"
 
@@ -24,8 +25,10 @@ public:
 
 private:
     void PlaceAll() {
+        // No panel is part of the HUD, so placing one leaves the areas where they were.
+        const std::vector<Rect> hud = HudArea::Taken(true);
         for (const Ref<StayOnScreen>& panel : std::vector(_panels))
-            if (panel) panel->Place();
+            if (panel) panel->Place(hud);
         // Where the panels now stand decides which labels lie under the HUD.
         ClearOfHud::FadeAll();
     }
@@ -50,12 +53,11 @@ void StayOnScreen::OnActivated() { Engine::Slot<Placements>().Add(this); }
 
 void StayOnScreen::OnDeactivated() { Engine::Slot<Placements>().Remove(this); }
 
-Vec2 StayOnScreen::OutFromUnderHud(Rect panel, const Rect& screen) {
+Vec2 StayOnScreen::OutFromUnderHud(Rect panel, const Rect& screen, const std::vector<Rect>& taken) {
     // The shortest way out of each area that it lies under, as long as that keeps it on the screen; rising past one
     // may bring it under another, so a few rounds. A panel that finds no way out is faded by the HUD's rule instead.
     constexpr int ROUNDS = 4;
     constexpr float GAP = 2;  // pixels between a panel and the HUD, so that rounding never lays one over the other
-    const std::vector<Rect> taken = HudArea::Taken(true);
     const Vec2 start = panel.Min();
     for (int round = 0; round < ROUNDS; ++round) {
         const auto under = std::ranges::find_if(taken, [&](const Rect& area) { return area.Overlaps(panel); });
@@ -77,7 +79,7 @@ Vec2 StayOnScreen::OutFromUnderHud(Rect panel, const Rect& screen) {
     return panel.Min() - start;
 }
 
-void StayOnScreen::Place() {
+void StayOnScreen::Place(const std::vector<Rect>& hud) {
     Transform& transform = GetTransform();
     transform.SetLocalPosition(_restPosition);
     const Ref<Canvas> canvas = GetComponent<Canvas>();
@@ -87,12 +89,13 @@ void StayOnScreen::Place() {
     // The canvas faces the camera, so its rectangle is upright in the picture and its corners bound it there.
     const RectTransform& rect = GetRectTransform();
     const Vec2 low = -rect.Pivot() * rect.Size(), high = low + rect.Size();
-    const Vec3 lowLeft = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(low, 0)));
-    const Vec3 highRight = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(high, 0)));
+    const ScreenProjector project(*camera);
+    const Vec3 lowLeft = project(transform.TransformPoint(Vec3(low, 0)));
+    const Vec3 highRight = project(transform.TransformPoint(Vec3(high, 0)));
     if (lowLeft.z <= 0 || highRight.z <= 0) return;  // behind the camera
     const float width = camera->PixelSize().x, height = camera->PixelSize().y;
     // What it stands over is off the screen: pulled in, it would only hang over something else.
-    const Vec3 anchor = camera->WorldToScreenPoint(transform.Position());
+    const Vec3 anchor = project(transform.Position());
     if (anchor.x < 0 || anchor.x > width || anchor.y < 0 || anchor.y > height) return;
     const float side = _sideMargin * width;
 
@@ -103,11 +106,11 @@ void StayOnScreen::Place() {
     const Rect screen = Rect::FromMinMax({side, 0}, {width - side, height * (1 - _topMargin)});
     Vec2 pixels(slide(lowLeft.x, highRight.x, screen.x, screen.Max().x),
                 slide(lowLeft.y, highRight.y, screen.y, screen.Max().y));
-    pixels += OutFromUnderHud(Rect::FromMinMax(Vec2(lowLeft) + pixels, Vec2(highRight) + pixels), screen);
+    pixels += OutFromUnderHud(Rect::FromMinMax(Vec2(lowLeft) + pixels, Vec2(highRight) + pixels), screen, hud);
     if (pixels == Vec2(0)) return;
 
     // World units per pixel at the canvas's depth, from its own width on the screen.
-    const Vec3 lowRight = camera->WorldToScreenPoint(transform.TransformPoint(Vec3(high.x, low.y, 0)));
+    const Vec3 lowRight = project(transform.TransformPoint(Vec3(high.x, low.y, 0)));
     const float across = lowRight.x - lowLeft.x;
     if (across <= 0) return;
     const float perPixel =

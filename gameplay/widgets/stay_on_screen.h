@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/layer.h"
@@ -12,8 +14,9 @@ class StayOnScreen : public UIComponent {
 public:
     static void Describe(Type<StayOnScreen>& type);
 
-    /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn.
-    void Place();
+    /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn. `hud`
+    /// holds the areas that panels slide away from, in pixels (`HudArea::Taken`).
+    void Place(const std::vector<Rect>& hud);
     /// Sees that the panels are placed, and then the labels faded (`ClearOfHud`), late in every frame.
     static void PlaceEachFrame();
 
@@ -24,7 +27,7 @@ protected:
 
 private:
     /// In pixels: the shortest move that takes the panel out from under the HUD without leaving the screen.
-    static Vec2 OutFromUnderHud(Rect panel, const Rect& screen);
+    static Vec2 OutFromUnderHud(Rect panel, const Rect& screen, const std::vector<Rect>& taken);
 
     /// Shares of the screen's width and height to keep clear at the sides, and at the top for the bars there.
     float _sideMargin = 0.02f;

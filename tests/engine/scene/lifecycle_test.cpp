@@ -48,6 +48,19 @@ public:
     static void Describe(Type<EarlyProbe>& type) { type.Name("Test.EarlyProbe").Base<Probe>().ExecutionOrder(-5); }
 };
 
+class Countable {
+public:
+    virtual ~Countable() = default;
+    virtual int Count() const = 0;
+};
+
+class CountingProbe : public Probe, public Countable {
+public:
+    static void Describe(Type<CountingProbe>& type) { type.Name("Test.CountingProbe").Base<Probe>(); }
+
+    int Count() const override { return 3; }
+};
+
 class StepCounter : public Component {
 public:
     int steps = 0;
@@ -58,7 +71,7 @@ private:
 
 class LifecycleTest : public EngineTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { types.Add<Probe, EarlyProbe>(); }
+    void RegisterTypes(TypeRegistry& types) override { types.Add<Probe, EarlyProbe, CountingProbe>(); }
 
     static std::vector<std::string> Heard() { return std::exchange(Engine::Slot<Diary>().entries, {}); }
     static void When(const std::string& entry, std::function<void()> reaction) {
@@ -286,6 +299,26 @@ TEST_F(LifecycleTest, ALevelComesAndGoesExceptForWhatIsKept) {
     Step();
     EXPECT_FALSE(gone);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("nowhere.json")));
+}
+
+TEST_F(LifecycleTest, ALookupByKindFindsWhatIsOfThatKindEveryTime) {
+    const Ref<Probe> plain = Make<Probe>("plain");
+    const Ref<EarlyProbe> early = Make<EarlyProbe>("early");
+    const Ref<CountingProbe> counting = Make<CountingProbe>("counting");
+    // Twice over: a kind of component found not to be one thing must still be found as what it is.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(plain->GetComponent<EarlyProbe>());
+        EXPECT_FALSE(plain->GetComponent<Countable>());
+        EXPECT_EQ(plain->GetComponent<Probe>().Get(), plain.Get());
+        EXPECT_EQ(early->GetComponent<Probe>().Get(), early.Get());
+        EXPECT_FALSE(early->GetComponent<Countable>());
+        EXPECT_FALSE(counting->GetComponent<EarlyProbe>());
+        ASSERT_TRUE(counting->GetComponent<Countable>());
+        EXPECT_EQ(counting->GetComponent<Countable>()->Count(), 3);
+        EXPECT_EQ(counting->GetSceneObject().GetComponents<Probe>().size(), 1u);
+        EXPECT_TRUE(early->GetSceneObject().GetComponents<CountingProbe>().empty());
+    }
 }
 
 TEST_F(LifecycleTest, TransformsComposeAndRefuseNonsense) {
