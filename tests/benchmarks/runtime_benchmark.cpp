@@ -73,4 +73,16 @@ int main() {
     Content::Define("fifteen", root.Dump());
     const Ref<SceneObject> original = Content::Load<SceneObject>("fifteen");
     fmt::print("copying a template of 15 components: {:.2f} us\n", MedianMicroseconds([&] { Instantiate(original); }));
+
+    // Most lookups by kind, such as a label's search for the groups that fade it, find nothing.
+    const Ref<SceneObject> copy = Instantiate(original);
+    int found = 0;
+    fmt::print("looking for a kind that none of its 16 components is, 1,000 times: {:.2f} us\n",
+               MedianMicroseconds([&] {
+                   for (int i = 0; i < 1000; ++i) found += static_cast<bool>(copy->GetComponent<Ticker>());
+               }));
+    fmt::print("finding its first component of a kind, 1,000 times: {:.2f} us\n", MedianMicroseconds([&] {
+                   for (int i = 0; i < 1000; ++i) found += static_cast<bool>(copy->GetComponent<Sleeper>());
+               }));
+    fmt::print("({})\n", found);
 }
