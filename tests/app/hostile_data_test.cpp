@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "engine/net/http.h"
-#include "game/match/cheats_manager.h"
 #include "game/profile/player_profile.h"
 #include "tests/app/whole_game_test.h"
 
@@ -56,7 +55,7 @@ protected:
             if (line.level == LogLevel::ERROR) errors.push_back(line.message);
         });
         series->Begin();
-        Engine::Current().Post([] { FindComponent<CheatsManager>()->FinishTimer(); });
+        Engine::Current().Post(DrawNow);
         JsonValue report = series->Play();
         requestsSent += Http::Sent();
         run->Quit();

@@ -17,13 +17,14 @@ std::pair<std::string, std::string> PlaceOf(std::string_view button) {
     return {std::to_string(RoundToInt(center.x)), std::to_string(RoundToInt(Screen::Size().y - center.y))};
 }
 
-/// The shipped content, but for matches of a few seconds.
+/// The shipped content, but for matches of a few seconds: each second of sudden death after the first two topples the
+/// weakest army left, whatever the towers' hit points, until one stands.
 void CopyContentWithShortMatches(const std::filesystem::path& folder) {
     std::filesystem::copy(std::filesystem::canonical(Content::DefaultFolder()), folder,
                           std::filesystem::copy_options::recursive);
     std::ofstream(folder / "data/match/game.json")
         << R"({"type": "GameData", "playerJoinInterval": 0.1, "introDuration": 0.2, "switchIntroCamDuration": 0.2,
-               "gameDuration": 2, "overtimeDuration": 0, "endGameDelay": 0.2})";
+               "gameDuration": 2, "overtimeDuration": 1, "endGameDelay": 0.2})";
 }
 
 /// Read as another program would, from a copy of the store.

@@ -9,6 +9,7 @@
 #include "game/economy/market_controller.h"
 #include "game/match/cheats_manager.h"
 #include "game/profile/player_profile.h"
+#include "gameplay/entities/health.h"
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/match_record.h"
 
@@ -22,6 +23,13 @@ bool WholeGameTest::Shows(std::string_view words) {
         }
         return label->GetText().find(words) != std::string::npos;
     });
+}
+
+void WholeGameTest::DrawNow() {
+    const Ref<Health> mine = BuildingOf<TowerDefense>(PlayerArmy())->GetHealth();
+    const Ref<Health> theirs = BuildingOf<TowerDefense>(Armies().at(1))->GetHealth();
+    mine->DecrementHp(std::max(mine->CurrentHp() - theirs->CurrentHp(), 0), nullptr, {});
+    FindComponent<CheatsManager>()->FinishTimer();
 }
 
 namespace {
@@ -160,7 +168,7 @@ TEST_F(WholeGameTest, EachEndHasItsScreenAndTheProfileSurvivesAKill) {
     } ends[] = {
         {[&] { std::ranges::for_each(rivals(), Topple); }, "WON", "VICTORY", 20},
         {[&] { Topple(PlayerArmy()); }, "LOST", "DEFEAT", 25},
-        {finishTimer, "DRAW", "DRAW", 35},
+        {DrawNow, "DRAW", "DRAW", 35},
         {[&] {
              BuildingOf<TowerDefense>(PlayerArmy())->DebugDoHit();
              finishTimer();

@@ -51,6 +51,7 @@ TEST_F(LevelTest, EachLevelIsFairAndLeavesNothingToTheNext) {
         EXPECT_THAT(nodes->List(), UnorderedElementsAreArray(FindComponents<ResourceController>()));
         nodes->GetAt(0)->Harvest(1000, nullptr);
         leftOver = Content::Injected<ResourcesRewardIngameSet>()->GetAt(0);
+        EvenThePlayersTowerWith(RIVAL);
         FindComponent<CheatsManager>()->FinishTimer();
         AwaitGameOver();
     }

@@ -125,6 +125,7 @@ TEST_F(MatchResultTest, ItTakesEachRivalTowerToWinAndNothingCountsAfterwards) {
 TEST_F(MatchResultTest, EqualArmiesDrawWhenTheTimeIsUp) {
     EXPECT_EQ(Army(PLAYER)->armyName, Profile().name);
     EXPECT_THAT(RandomNameGenerator::DefaultNameList(), Contains(Army(RIVAL)->armyName));
+    EvenThePlayersTowerWith(RIVAL);
     cheats->FinishTimer();
     ExpectResult(DRAW, PLAYER, xp->drawXp);
     EXPECT_EQ(Reported("start game").size(), 1u);
@@ -171,6 +172,7 @@ TEST_F(MatchResultTest, TheTimeUpWeighsOnlyTheArmiesStillStanding) {
 
 TEST_F(MatchResultTest, TheStandingArmiesDrawWhenEqualThoughOneHasFallen) {
     Fell(RIVAL);
+    EvenThePlayersTowerWith(2);
     cheats->FinishTimer();
     ExpectResult(DRAW, PLAYER, xp->drawXp);
 }

@@ -4,6 +4,7 @@
 #include "game/army/army_controller.h"
 #include "game/army/army_runtime_set.h"
 #include "game/buildings/building_controller.h"
+#include "game/buildings/tower_defense.h"
 #include "game/match/in_game_state.h"
 #include "gameplay/flow/game_flow.h"
 #include "tests/game/economy/economy_test.h"
@@ -50,6 +51,12 @@ protected:
                 return building;
         }
         return {};
+    }
+
+    /// The player's tower starts sturdier than a rival's: brought down to that one's, the two armies are alike.
+    static void EvenThePlayersTowerWith(int rival) {
+        const Ref<Health> mine = Building<TowerDefense>(PLAYER)->GetHealth();
+        mine->DecrementHp(mine->CurrentHp() - Building<TowerDefense>(rival)->GetHealth()->CurrentHp(), nullptr, {});
     }
 
     static void Raise(const Ref<BuildingController>& building) {

@@ -52,19 +52,19 @@ protected:
 };
 
 TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
-    const Ref<Health> tower = Building<TowerDefense>(PLAYER)->GetHealth();
-    const auto less = [&](int damage) { return std::to_string(tower->StartHp() - damage); };
+    const auto tower = [](int army) { return Building<TowerDefense>(army)->GetHealth(); };
+    const auto less = [&](int army, int damage) { return std::to_string(tower(army)->StartHp() - damage); };
     Raise(Building<BarracksController>(PLAYER));
     Building<BarracksController>(PLAYER)->GetHealth()->DecrementHp(7, {}, {});
-    EXPECT_EQ(Reads("Mine/Bar/Points"), less(0));
+    EXPECT_EQ(Reads("Mine/Bar/Points"), less(PLAYER, 0));
 
-    tower->DecrementHp(10, {}, {});
+    tower(PLAYER)->DecrementHp(10, {}, {});
     for (const int rival : {3, 1, 2}) {
-        Building<TowerDefense>(rival)->GetHealth()->DecrementHp(rival * 100, {}, {});
-        EXPECT_EQ(Reads("Rivals/Bar/Points"), less(rival * 100));
+        tower(rival)->DecrementHp(rival * 100, {}, {});
+        EXPECT_EQ(Reads("Rivals/Bar/Points"), less(rival, rival * 100));
         EXPECT_EQ(Reads("Rivals/Name"), Army(rival)->armyName);
     }
-    EXPECT_EQ(Reads("Mine/Bar/Points"), less(10));
+    EXPECT_EQ(Reads("Mine/Bar/Points"), less(PLAYER, 10));
 }
 
 TEST_F(HudTest, TheRivalsBarAndItsTowerWearTheColoursOfTheArmyShown) {
