@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// No whole answer came: no such host, no connection, a bad certificate, a time-out.
+    /// No whole answer came: no such host, no connection, a bad certificate, a time-out, too long an answer.
     bool IsNetworkError() const { return status == 0; }
     bool IsHttpError() const { return status >= 400; }
     bool IsSuccessStatus() const { return status >= 200 && status <= 299; }
@@ -77,6 +78,9 @@ public:
     static constexpr std::string_view CANNOT_RESOLVE_HOST = "Cannot resolve destination host";
     static constexpr std::string_view CANNOT_CONNECT = "Cannot connect to destination host";
     static constexpr std::string_view TIMED_OUT = "Request timeout";
+    /// The most that the body of one answer may hold, once decoded. A longer one is a network error.
+    static constexpr std::size_t LONGEST_REPLY_BYTES = 16 << 20;
+    static constexpr std::string_view REPLY_TOO_LONG = "The reply is longer than 16 MiB";
 
     /// Resolves early in a later frame, whatever became of the request. Throws `ArgumentError` for a header that is
     /// not well formed.

@@ -23,6 +23,14 @@ template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 using Url = Owned<CURLU, curl_url_cleanup>;
 
+/// Empty when it has none.
+std::string SchemeOf(CURLU* url) {
+    char* scheme = nullptr;
+    if (curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return {};
+    const Owned<char, curl_free> owned(scheme);
+    return scheme;
+}
+
 /// Null unless it is an absolute http or https address.
 Url ParseUrl(std::string_view text) {
     std::string escaped;
@@ -31,13 +39,9 @@ Url ParseUrl(std::string_view text) {
         c == ' ' ? escaped += "%20" : escaped += c;
     }
     Url url(curl_url());
-    char* scheme = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, escaped.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
-        return nullptr;
-    }
-    const Owned<char, curl_free> ownedScheme(scheme);
-    return scheme == std::string_view("http") || scheme == std::string_view("https") ? std::move(url) : nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, escaped.c_str(), 0) != CURLUE_OK) return nullptr;
+    const std::string scheme = SchemeOf(url.get());
+    return scheme == "http" || scheme == "https" ? std::move(url) : nullptr;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -88,6 +92,7 @@ public:
     Id GetId() const { return _order.id; }
 
     HttpResponse TakeResponse(CURLcode result) {
+        if (_tooLong) return {.error = std::string(Http::REPLY_TOO_LONG)};
         if (result != CURLE_OK) return {.error = std::string(ErrorText(result))};
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -135,8 +140,15 @@ private:
 
     void AddHeaderLine(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
 
+    /// The body comes here decoded, so a small compressed answer counts at the size that it unpacks to. (libcurl
+    /// itself keeps the headers far below the limit.)
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* transfer) {
-        static_cast<Transfer*>(transfer)->_response.body.append(bytes, size);
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        if (size > Http::LONGEST_REPLY_BYTES - self._response.body.size()) {
+            self._tooLong = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self._response.body.append(bytes, size);
         return size;
     }
 
@@ -157,6 +169,7 @@ private:
     CURLM* _multi;
     HttpResponse _response;
     std::string _statusLine;
+    bool _tooLong = false;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
 };

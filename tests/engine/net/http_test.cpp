@@ -1,5 +1,7 @@
 #include "engine/net/http.h"
 
+#include <zlib.h>
+
 #include "engine/system/settings.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
@@ -9,6 +11,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// What a server sends for "Content-Encoding: gzip".
+std::string Gzip(const std::string& bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
 
 class HttpTest : public EngineTest {
 protected:
@@ -114,6 +131,36 @@ TEST_F(HttpTest, ARedirectToAnotherServerIsFollowedWithoutTheCredentials) {
     EXPECT_EQ(response.body, "arrived");
     EXPECT_FALSE(response.Header("Location"));
     EXPECT_FALSE(other.Requests().at(0).Header("Authorization"));
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanTheLimitFailsHoweverSmallItCameAndTheNextOneArrives) {
+    constexpr std::size_t LIMIT = Http::LONGEST_REPLY_BYTES;
+    const std::string underLimit(LIMIT - 4096, 'x');
+    const std::string overLimit(LIMIT + 1, 'x');
+    const auto gzipped = [](const std::string& bytes) {
+        return LoopbackServer::Reply{
+            .body = Gzip(bytes),
+            .headers = {{"Content-Encoding", "gzip"}, {"Content-Type", "application/octet-stream"}}};
+    };
+    server.Route("/plain-under", {.body = underLimit});
+    server.Route("/plain-over", {.body = overLimit});
+    server.Route("/gzip-under", gzipped(underLimit));
+    server.Route("/gzip-over", gzipped(overLimit));
+    ASSERT_LT(Gzip(overLimit).size(), 100'000u) << "the case needs a small compressed answer";
+
+    for (const std::string path : {"/plain-under", "/gzip-under"}) {
+        const HttpResponse response = Get(server.Url(path));
+        EXPECT_EQ(response.status, 200) << path;
+        EXPECT_TRUE(response.body == underLimit) << path;
+    }
+    for (const std::string path : {"/plain-over", "/gzip-over"}) {
+        const HttpResponse response = Get(server.Url(path));
+        EXPECT_TRUE(response.IsNetworkError()) << path;
+        EXPECT_EQ(response.error, Http::REPLY_TOO_LONG) << path;
+        EXPECT_TRUE(response.body.empty() && response.headers.empty()) << path;
+    }
+    server.Route("/after", {.body = "still here"});
+    EXPECT_EQ(Get(server.Url("/after")).body, "still here");
 }
 
 TEST_F(HttpTest, CookiesLastUntilCleared) {
