@@ -72,7 +72,8 @@ struct HttpResponse {
 };
 
 /// Web requests that never block a frame. They go to http and https addresses only, after redirects too, over TLS 1.2
-/// or newer with the certificate verified. Connections are kept for the next request. Main thread only.
+/// or newer with the certificate verified; a request that began over https is redirected to https only. Connections
+/// are kept for the next request. Main thread only.
 class Http {
 public:
     static constexpr std::string_view CANNOT_RESOLVE_HOST = "Cannot resolve destination host";

@@ -106,7 +106,8 @@ private:
 
     void ConfigureConnection() {
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // What began over TLS, its bearer and its body, never goes on in the clear. Plain http stays for local servers.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, SchemeOf(_url.get()) == "https" ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});

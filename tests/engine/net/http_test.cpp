@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <fstream>
+
 #include "engine/system/settings.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
@@ -131,6 +133,30 @@ TEST_F(HttpTest, ARedirectToAnotherServerIsFollowedWithoutTheCredentials) {
     EXPECT_EQ(response.body, "arrived");
     EXPECT_FALSE(response.Header("Location"));
     EXPECT_FALSE(other.Requests().at(0).Header("Authorization"));
+}
+
+TEST_F(HttpTest, ARequestBegunOverTlsIsNeverRedirectedIntoTheClear) {
+    LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    LoopbackServer otherSecure(LoopbackServer::Scheme::HTTPS);
+    const std::filesystem::path authorities = DataDir() / "authorities.pem";
+    std::ofstream(authorities) << std::ifstream(secure.CaFile()).rdbuf() << std::ifstream(otherSecure.CaFile()).rdbuf();
+    Settings::Current().caFile = authorities;
+    server.Route("/there", {.body = "in the clear"});
+    otherSecure.Route("/there", {.body = "over TLS"});
+    const auto redirect = [](LoopbackServer& from, const std::string& path, const std::string& to) {
+        from.Route(path, {.status = 302, .headers = {{"Location", to}}});
+        return from.Url(path);
+    };
+
+    const HttpResponse downgraded = Fetch(
+        {.url = redirect(secure, "/to-http", server.Url("/there")), .headers = {{"Authorization", "Bearer token"}}});
+    EXPECT_TRUE(downgraded.IsNetworkError());
+    EXPECT_THAT(downgraded.error, HasSubstr("Unsupported protocol"));
+    EXPECT_TRUE(server.Requests().empty());
+
+    EXPECT_EQ(Get(redirect(secure, "/to-https", otherSecure.Url("/there"))).body, "over TLS");
+    // A local server without TLS may still hand over to one with it.
+    EXPECT_EQ(Get(redirect(server, "/to-https", otherSecure.Url("/there"))).body, "over TLS");
 }
 
 TEST_F(HttpTest, AnAnswerLongerThanTheLimitFailsHoweverSmallItCameAndTheNextOneArrives) {
