@@ -156,6 +156,9 @@ Task<> PubSubWrapper::PreparePushMessage(std::string dataString, std::string rou
 }
 
 Task<bool> PubSubWrapper::PushMessage(std::string dataString, std::string urlEndpoint) {
+    // A renewal may have ended without a token since this message was found ready, or since a replay set out. Nothing
+    // goes out with an empty bearer: the send fails here, and the message is kept like any that failed.
+    if (_accessToken.empty()) co_return false;
     HttpHeaders headers = HttpClientManager::RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
     if (!Device::IsOnline()) co_return false;

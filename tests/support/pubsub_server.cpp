@@ -147,6 +147,12 @@ void PubSubServer::SetFailing(bool failing) {
 void PubSubServer::SetRefusingTokens(bool refusing) {
     const std::scoped_lock lock(_mutex);
     _refusing = refusing;
+    if (!refusing) _refusingAfter.reset();
+}
+
+void PubSubServer::RefuseTokensAfter(int issued) {
+    const std::scoped_lock lock(_mutex);
+    _refusingAfter = issued;
 }
 
 void PubSubServer::SetRefusing(std::function<bool(const Message&)> refuse) {
@@ -235,6 +241,7 @@ LoopbackServer::Reply PubSubServer::Token(const LoopbackServer::Request& request
         return {.status = 400, .body = R"({"error":"invalid_grant"})"};
     }
     if (_refusing) return {.status = 400, .body = R"({"error":"invalid_grant","error_description":"refused"})"};
+    if (_refusingAfter && _issued >= *_refusingAfter) return {.body = R"({"token_type":"Bearer"})"};
     const std::string token = fmt::format("ya29.token-{}", ++_issued);
     _validTokens.push_back(token);
     return {.body = fmt::format(R"({{"access_token":"{}","expires_in":3599,"token_type":"Bearer"}})", token),

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,10 @@ public:
 
     /// Every request is answered 503.
     void SetFailing(bool failing);
-    /// The token endpoint answers an error without a token.
+    /// The token endpoint answers an error without a token. Turning it off also ends `RefuseTokensAfter`.
     void SetRefusingTokens(bool refusing);
+    /// Once that many tokens have been issued in all, the token endpoint answers 200 with no token in it.
+    void RefuseTokensAfter(int issued);
     /// A publish with any message for which this says yes is answered 503.
     void SetRefusing(std::function<bool(const Message&)> refuse);
     /// Every token issued so far stops counting, as after its hour.
@@ -91,6 +94,7 @@ private:
     int _unauthorised = 0;
     bool _failing = false;
     bool _refusing = false;
+    std::optional<int> _refusingAfter;
     std::function<bool(const Message&)> _refuse;
     LoopbackServer _http{LoopbackServer::Scheme::HTTPS};
 };

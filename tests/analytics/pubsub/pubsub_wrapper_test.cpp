@@ -191,6 +191,45 @@ TEST_F(OwnAnalyticsTest, AnErrorPageInPlaceOfARenewedTokenLeavesTheOldOneInUse) 
     EXPECT_THAT(TakeProblems(), ElementsAre("GetAccessToken failed : " + unreadable));
 }
 
+TEST_F(OwnAnalyticsTest, ARenewalThatBringsNoTokenLeavesNothingToGoOutWithoutOneAndLosesNothing) {
+    AnalyticsCenter& center = Start();
+    Deliver();
+    FailBatches(center, 3);
+    google.SetFailing(false);
+    google.Http().ClearRequests();
+
+    // Near the token's end, a batch and then a snapshot each renew it before they go out. The first renewal brings a
+    // token, with which the batch goes out and starts the replays; the second brings none.
+    GetEngine().SkipTime(50 * 60 + 1);
+    google.RefuseTokensAfter(2);
+    google.Http().Hold();
+    center.SendGamePlayEvent("opens the way", 1);
+    Advance(6);
+    center.SetUserProperty("renewed", "without a token", {"GoogleTarvalytics"});
+    Step(2);
+    google.Http().Release();
+    Deliver();
+    EXPECT_EQ(google.TokensIssued(), 2);
+    EXPECT_THAT(google.EventNames(), Contains("opens the way"));
+
+    google.SetRefusingTokens(false);
+    Deliver(16);
+    EXPECT_EQ(google.TokensIssued(), 3);
+    center.SendGamePlayEvent("after the next token", 1);
+    EXPECT_TRUE(AwaitNames({"batch 0", "batch 1", "batch 2", "after the next token"}));
+    Deliver();
+    EXPECT_THAT(
+        google.Messages("user_property"),
+        Contains(testing::Field(&PubSubServer::Message::attributes,
+                                Contains(std::pair<const std::string, std::string>("renewed", "without a token")))));
+    for (const LoopbackServer::Request& publish : google.Http().Requests("/v1/*")) {
+        EXPECT_THAT(publish.Header("Authorization"), testing::Optional(testing::StartsWith("Bearer ya29.")))
+            << publish.path;
+    }
+    EXPECT_EQ(google.Unauthorised(), 0);
+    EXPECT_THAT(Queued(), IsEmpty());
+}
+
 TEST_F(OwnAnalyticsTest, ALossOfFocusKeepsWhatIsPendingForTheNextRun) {
     AnalyticsCenter& center = Start();
     Deliver();
