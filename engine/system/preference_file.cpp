@@ -13,6 +13,29 @@ namespace fs = std::filesystem;
 /// How long to wait for another copy of the program to finish its save.
 constexpr int LOCK_WAIT_MS = 2000;
 
+/// What SQLite keeps beside the store during a save. It belongs to the store.
+constexpr std::string_view JOURNAL = "-journal";
+
+/// Whether anything at all is there, a link to nowhere too.
+bool Present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// The store, when it is there, must be a file of the data folder itself, since writing through a link would write
+/// wherever it points. Through a journal that is a link, SQLite refuses every save.
+void CheckArePlainFiles(const fs::path& store) {
+    const auto isFile = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::is_regular_file(fs::symlink_status(path, ignored));
+    };
+    if (Present(store) && !isFile(store)) throw PreferenceFile::DamagedError("it is not a file");
+    const fs::path journal = store.string() + std::string(JOURNAL);
+    if (Present(journal) && !isFile(journal)) {
+        throw PreferenceFile::DamagedError(fmt::format("{} is not a file", journal.filename().string()));
+    }
+}
+
 /// Closing it rolls back a transaction that is still open.
 class Database {
 public:
@@ -93,14 +116,11 @@ private:
 
 }  // namespace
 
-bool PreferenceFile::Exists() const {
-    std::error_code ignored;
-    return fs::exists(_path, ignored);
-}
+bool PreferenceFile::Exists() const { return Present(_path); }
 
 PreferenceFile::Values PreferenceFile::Read() const {
     if (!Exists()) return {};
-    if (!fs::is_regular_file(_path)) throw DamagedError("it is not a file");
+    CheckArePlainFiles(_path);
 
     // Writable where it can be, so that a save which a kill cut short is rolled back.
     const Database database(_path, SQLITE_OPEN_READWRITE);
@@ -118,6 +138,7 @@ PreferenceFile::Values PreferenceFile::Read() const {
 }
 
 void PreferenceFile::Write(const Values& values, const Keys& changed) const {
+    CheckArePlainFiles(_path);
     const Database database(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database.Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     Statement put(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
@@ -131,12 +152,13 @@ void PreferenceFile::Write(const Values& values, const Keys& changed) const {
 
 fs::path PreferenceFile::SetAside() const {
     fs::path target = _path.string() + ".damaged";
-    for (int number = 2; fs::exists(target); ++number) target = fmt::format("{}.{}.damaged", _path.string(), number);
-    fs::rename(_path, target);
+    for (int number = 2; Present(target); ++number) target = fmt::format("{}.{}.damaged", _path.string(), number);
+    // A link is renamed itself, never what it points to. A journal may be all that is left of the file.
+    if (Present(_path)) fs::rename(_path, target);
 
     // A journal belongs to the old file, and may be what mends it.
     std::error_code noJournal;
-    fs::rename(_path.string() + "-journal", target.string() + "-journal", noJournal);
+    fs::rename(_path.string() + std::string(JOURNAL), target.string() + std::string(JOURNAL), noJournal);
     return target;
 }
 

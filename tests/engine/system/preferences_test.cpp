@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/system/device.h"
+#include "engine/system/temporary_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -107,6 +108,48 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
         SaveXp(2);
     }
     for (const auto& [bytes, keptAs] : cases) EXPECT_TRUE(ReadBytes(DataDir() / keptAs) == bytes) << keptAs;
+}
+
+TEST_F(PreferencesTest, ALinkInTheDataFolderIsSetAsideAndNothingIsWrittenWhereItPoints) {
+    const TemporaryFolder elsewhere;
+    SaveXp(7);
+    const fs::path profile = elsewhere.Path() / "profile.db";
+    fs::copy_file(File(), profile);
+    const std::string profileBytes = ReadBytes(profile);
+    const struct {
+        const char* link;
+        fs::path target;
+        const char* keptAs;
+    } cases[] = {
+        {"preferences.db", elsewhere.Path() / "nowhere.db", "preferences.db.damaged"},
+        {"preferences.db", profile, "preferences.db.2.damaged"},
+        {"preferences.db-journal", elsewhere.Path() / "nowhere.db-journal", "preferences.db.3.damaged"},
+    };
+    for (const auto& [link, target, keptAs] : cases) {
+        SCOPED_TRACE(link);
+        KillAndRestart();
+        if (link == std::string_view("preferences.db")) fs::remove(File());
+        fs::create_symlink(target, DataDir() / link);
+        EXPECT_FALSE(Preferences::HasKey("xp")) << "a fresh profile";
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(keptAs)));
+        SaveXp(2);
+        // The link keeps its own ending, as a journal beside its file does.
+        EXPECT_TRUE(fs::is_symlink(DataDir() / (keptAs + std::string(link).substr(File().filename().string().size()))));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    }
+
+    // A link that takes the store's place while the game runs is found at the next save.
+    fs::remove(File());
+    fs::create_symlink(elsewhere.Path() / "later.db", File());
+    SaveXp(3);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("preferences.db.4.damaged")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("xp"), 3);
+
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(elsewhere.Path())) written.push_back(entry.path().filename());
+    EXPECT_THAT(written, ElementsAre("profile.db"));
+    EXPECT_TRUE(ReadBytes(profile) == profileBytes);
 }
 
 TEST_F(PreferencesTest, AnEmptyFileIsAFreshStore) {
