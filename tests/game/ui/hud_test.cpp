@@ -9,6 +9,7 @@
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
 #include "game/match/in_game_manager.h"
 #include "game/ui/barracks_ui.h"
@@ -384,6 +385,70 @@ TEST_F(ShopTest, ACardIsLitExactlyWhenTheHerosBackpackCoversItsPriceThoughHeCame
     Advance(1);
     expectLit({{wood, 12}, {stone, 4}});
     expectLit({{wood, 11}, {stone, 3}});
+}
+
+/// The counter of a kind, as drawn.
+std::string Counter(const Ref<ResourceRewardData>& kind) {
+    for (const Ref<InventoryUIItem>& row : FindComponents<InventoryUIItem>()) {
+        if (row->Icon()->GetSprite() == kind->icon)
+            return row->GetTransform().Find("Amount")->GetComponent<Text>()->GetText();
+    }
+    return "no counter";
+}
+
+bool Lit(const BarracksUIItem& card) {
+    return card.GetTransform().Find("Card/Unit")->GetComponent<Image>()->GrayscaleAmount() == 0;
+}
+
+// Sites and markets take a little in every frame, so what is left is seldom whole.
+TEST_F(ShopTest, ACounterShowsWhatTheHeroCanSpendAndAgreesWithTheCards) {
+    const Ref<BarracksUIItem> brute = FindComponent<BarracksUI>()->Items().at(2);
+    ASSERT_EQ(brute->GetUnitData()->amount, 12);
+    ASSERT_EQ(brute->GetUnitData()->resourceRewardData, wood);
+    for (const auto& [carried, shown] : std::vector<std::pair<float, const char*>>{
+             {11.6f, "11"}, {11.5f, "11"}, {12, "12"}, {12.5f, "12"}, {0.7f, "0"}, {13.99f, "13"}}) {
+        inventory->SetAmount(Hero(PLAYER), wood, carried);
+        Advance(0.5);
+        EXPECT_EQ(Counter(wood), shown) << carried;
+        EXPECT_EQ(Lit(*brute), carried >= 12) << carried;
+    }
+}
+
+TEST_F(ShopTest, ADeadHeroHasNothingToSpendUntilTheNextOneComes) {
+    inventory->SetAmount(Hero(PLAYER), wood, 100);
+    inventory->SetAmount(Hero(PLAYER), stone, 100);
+    coins->SetAmount(Hero(PLAYER), 50);
+    Advance(1);
+    ASSERT_EQ(Counter(wood), "100");
+    ASSERT_EQ(Reads("Purse/Coins/Amount"), "50");
+
+    const Ref<ArmyController> fallen = Hero(PLAYER);
+    fallen->DebugDoKill();
+    Step(2);
+    EXPECT_EQ(Counter(wood), "0");
+    EXPECT_EQ(Counter(stone), "0");
+    EXPECT_EQ(Reads("Purse/Coins/Amount"), "0");
+    const auto expectAllDark = [] {
+        for (const Ref<BarracksUIItem>& card : FindComponent<BarracksUI>()->Items()) {
+            EXPECT_FALSE(Lit(*card)) << card->GetUnitData()->unitName;
+            EXPECT_FALSE(card->CanBuy()) << card->GetUnitData()->unitName;
+        }
+    };
+    expectAllDark();
+    // The dead hero's inventory still holds it all, but nothing of it is his to spend.
+    inventory->SetAmount(fallen, wood, 90);
+    Step(2);
+    EXPECT_EQ(Counter(wood), "0");
+    expectAllDark();
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !fallen && Hero(PLAYER); }));
+    // Once he has picked up what the fallen one dropped.
+    Advance(5);
+    inventory->SetAmount(Hero(PLAYER), wood, 30);
+    coins->SetAmount(Hero(PLAYER), 7);
+    Advance(1);
+    EXPECT_EQ(Counter(wood), "30");
+    EXPECT_EQ(Reads("Purse/Coins/Amount"), "7");
 }
 
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
