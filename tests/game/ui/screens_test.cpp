@@ -131,6 +131,24 @@ TEST_F(ScreensTest, TheArrowAndAnUntouchedTutorialGoByThemselves) {
     EXPECT_EQ(arrowSize(), 0);
 }
 
+// However long the designers make it hover, and whatever became of its own steps, play starts without it.
+TEST_F(ScreensTest, TheArrowIsGoneWhenPlayStartsThoughItsIntroWasShort) {
+    Profile().tuto = false;
+    const Ref<GameData> game = Content::Injected<GameData>();
+    game->introDuration = 0.6f;
+    game->switchIntroCamDuration = 0.6f;
+    const auto arrowSize = [] { return At("Blue/Hero/Arrow/Arrow")->GetTransform().LocalScale().x; };
+    Advance(0.5);
+    Tap(At("PlayButton"));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->State() == InGameState::StateEnum::INTRO; }));
+    ASSERT_TRUE(AdvanceUntil([&] { return arrowSize() == 1; }, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->IsPlaying(); }));
+    Advance(0.3);
+    EXPECT_EQ(arrowSize(), 0);
+    Advance(5);
+    EXPECT_EQ(arrowSize(), 0);
+}
+
 using ScreenListenersTest = GameTest;
 
 TEST_F(ScreenListenersTest, DestroyedScreensLeaveNoListenerOnTheStatesTheInputOrTheNameField) {
