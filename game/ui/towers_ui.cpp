@@ -10,6 +10,7 @@
 #include "game/army/army_data.h"
 #include "game/buildings/building_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/ui/fitted_name.h"
 #include "gameplay/effects/tween_helper.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void TowersUI::FillTowers() {
         if (!building->GetEntity()->GetEntityBehavior<TowerDefense>()) continue;
         const ArmyData& army = *building->GetArmyData();
         const ProgressBarWithText& bar = army.isPlayer ? _myTowerProgressBar : _opponentTowerProgressBar;
-        (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
+        ShowFitted(*(army.isPlayer ? _myName : _opponentName), army.armyName);
         _healthToProgressBar[building->GetHealth()] = bar;
         bar.Init(*building->GetHealth());
         if (!army.isPlayer) {
@@ -105,7 +106,7 @@ void TowersUI::ShowRival(const Ref<Health>& tower) {
     if (found == _healthToProgressBar.end()) return;
     found->second.Update(*tower);
     const ArmyData& army = *tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
-    _opponentName->SetText(army.armyName);
+    ShowFitted(*_opponentName, army.armyName);
     DressRival(army);
     _shownRival = tower;
     UpdateBadge();

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::StartsWith;
 using enum InGameManager::EndGameState;
 
 using ScreensTest = ShippedUiTest;
@@ -81,6 +81,63 @@ TEST_F(ScreensTest, ANameThatIsStillBeingTypedIsSavedByPlay) {
     EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("name":"Player One")"));
     ASSERT_TRUE(AdvanceUntil([&] { return state->IsPlaying(); }));
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "Player One");
+}
+
+/// How wide the label draws its text, as a share of its own width.
+float Filled(const Text& label) {
+    return label.PreferredSize(HORIZONTAL) * label.FittedFontSize() / label.FontSize() /
+           label.GetRectTransform().Size().x;
+}
+
+TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
+    Profile().tuto = false;
+    const auto edge = [](std::string_view path, int corner) {
+        return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
+    };
+    for (const auto& [name, whole] : std::vector<std::pair<std::string, bool>>{
+             {"Maximilian the Great", true}, {"WWWWWWWWWWWWWWWWWWWW", false}, {"Ann", true}}) {
+        Profile().name = name;
+        StartMatch();
+        const Text& label = *At("Safe/Towers/Mine/Name")->GetComponent<Text>();
+        EXPECT_LE(Filled(label), 1) << name;
+        EXPECT_LE(edge("Safe/Towers/Mine/Name", 2), edge("Safe/Clock", 0)) << name;
+        if (whole) {
+            EXPECT_EQ(label.GetText(), name);
+        } else {
+            EXPECT_THAT(label.GetText(), AllOf(StartsWith("WWW"), EndsWith("\u2026"))) << label.GetText();
+        }
+        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true);
+        AwaitGameOver();
+        const Text& over = *At("Reward/Name")->GetComponent<Text>();
+        EXPECT_LE(Filled(over), 1) << name;
+    }
+}
+
+// Names once had no limit. Such a name is shown shortened, and is kept whole until the player changes it.
+class LongNameTest : public ShippedUiTest {
+protected:
+    void BeforeTheGameStarts() override { Profile().name = name; }
+
+    const std::string name = "Bartholomew Fitzgerald the Third";
+};
+
+TEST_F(LongNameTest, AStoredNameLongerThanTheFieldIsShownShortAndKeptWhole) {
+    EXPECT_EQ(At("Profile/Name")->GetComponent<InputField>()->GetText(), "Bartholomew Fitzger\u2026");
+
+    Advance(0.5);
+    Tap(At("Profile/Name"));
+    InputDevice::TypeEditKey(EditKey::SUBMIT);
+    Step();
+    EXPECT_EQ(Profile().name, name);
+    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(name));
+
+    Tap(At("Profile/Name"));
+    InputDevice::TypeEditKey(EditKey::END);
+    for (int i = 0; i < 9; ++i) InputDevice::TypeEditKey(EditKey::BACKSPACE);
+    Step();
+    InputDevice::TypeEditKey(EditKey::SUBMIT);
+    Step();
+    EXPECT_EQ(Profile().name, "Bartholomew");
 }
 
 TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
