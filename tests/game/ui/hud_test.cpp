@@ -68,6 +68,39 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(PLAYER, 10));
 }
 
+// The player's tower starts sturdier than a rival's. His bar shows what it has beyond a rival's, and loses that first.
+TEST_F(HudTest, ThePlayersBarShowsWhatHisTowerHasBeyondARivalsAndLosesItFirst) {
+    const auto x = [](std::string_view path, int corner) {
+        return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
+    };
+    const std::string fill = "Safe/Towers/Mine/Bar/Track/Fill";
+    const std::string sturdier = fill + "/Sturdier";
+    const Ref<Health> mine = Building<TowerDefense>(PLAYER)->GetHealth();
+    const int rivals = Building<TowerDefense>(RIVAL)->GetHealth()->StartHp();
+    ASSERT_GT(mine->StartHp(), rivals);
+    ASSERT_TRUE(Shows(sturdier));
+    const float left = x(fill, 0), right = x(fill, 2);
+    EXPECT_NEAR(x(sturdier, 0), left + (right - left) * static_cast<float>(rivals) / mine->StartHp(), 0.5);
+    EXPECT_NEAR(x(sturdier, 2), right, 0.5);
+
+    // The light end is cut by the fill, so that what shows of it is what is left of the extra.
+    mine->DecrementHp((mine->StartHp() - rivals) / 2, nullptr, {});
+    Advance(1);
+    EXPECT_NEAR(x(fill, 2) - x(sturdier, 0), (right - x(sturdier, 0)) / 2, 1);
+    mine->DecrementHp(mine->StartHp(), nullptr, {});
+    Advance(1);
+    EXPECT_LE(x(fill, 2), x(sturdier, 0));
+}
+
+TEST_F(ShippedUiTest, ATowerNoSturdierThanARivalsHasNoLightEnd) {
+    Content::Load<HealthData>("data/buildings/tower/player_health")->startHp =
+        Content::Load<HealthData>("data/buildings/tower/health")->startHp;
+    Profile().tuto = false;
+    StartMatch();
+    Advance(1);
+    EXPECT_FALSE(Shows("Safe/Towers/Mine/Bar/Track/Fill/Sturdier"));
+}
+
 TEST_F(HudTest, TheRivalsBarAndItsTowerWearTheColoursOfTheArmyShown) {
     std::set<const Sprite*> icons;
     for (const int rival : {3, 1, 2}) {
