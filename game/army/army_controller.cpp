@@ -13,6 +13,11 @@ Ref<ArmyData> ArmyOf(const Entity& fighter) {
     return nullptr;
 }
 
+bool IsFallenHero(const Entity& hero) {
+    const auto commander = hero.GetEntityBehavior<ArmyController>();
+    return commander && !commander->GetHealth()->IsAlive();
+}
+
 void ArmyController::Describe(Type<ArmyController>& type) {
     type.Name("Army.Behaviour.ArmyController")
         .Base<EntityBehavior>()

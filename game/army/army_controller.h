@@ -33,6 +33,8 @@ struct ArmyRangeUpdatedEvent : SharedGameEvent<EntityBehavior, Ref<ArmyControlle
 
 /// The army that a hero or a soldier fights for; none for anyone else.
 Ref<ArmyData> ArmyOf(const Entity& fighter);
+/// Whether that is a hero who has died. What he carried lies on the ground, and his counters show none of it.
+bool IsFallenHero(const Entity& hero);
 
 /// Makes a hero the commander of an army: it wears the colours, counts the soldiers and keeps them in formation.
 class ArmyController : public EntityBehavior {

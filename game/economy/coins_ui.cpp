@@ -1,5 +1,6 @@
 #include "game/economy/coins_ui.h"
 
+#include "game/army/army_controller.h"
 #include "game/hero/player_controller.h"
 #include "game/ui/amount_tweener.h"
 #include "gameplay/effects/collected_money_3d_animator.h"
@@ -14,26 +15,39 @@ void CoinsUI::Describe(Type<CoinsUI>& type) {
         .Inject("_coinsData", &CoinsUI::_coinsData)
         .Inject("_currencyUpdatedEvent", &CoinsUI::_currencyUpdatedEvent)
         .Inject("_currencyInitEvent", &CoinsUI::_currencyInitEvent)
-        .Inject("_currencyRewardCollectedEvent", &CoinsUI::_currencyRewardCollectedEvent);
+        .Inject("_currencyRewardCollectedEvent", &CoinsUI::_currencyRewardCollectedEvent)
+        .Inject("_armyControllerKilledEvent", &CoinsUI::_armyControllerKilledEvent);
 }
 
 void CoinsUI::OnCreated() {
     Listen(_currencyUpdatedEvent, &CoinsUI::OnUpdated);
     Listen(_currencyInitEvent, &CoinsUI::OnInit);
     Listen(_currencyRewardCollectedEvent, &CoinsUI::OnRewardCollected);
+    Listen(_armyControllerKilledEvent, &CoinsUI::OnHeroKilled);
     _icon->SetSprite(_coinsData->icon);
 }
 
 void CoinsUI::OnInit(Ref<CurrencyData> currency, Ref<EntityBehavior> owner) {
     if (currency != _coinsData || !PlayerController::IsPlayer(owner)) return;
-    _currentAmount = FloorToInt(currency->GetAmount(owner));
+    _currentAmount = Balance(currency, owner);
     _amountTweener->ForceAmount(_currentAmount, false);
 }
 
 void CoinsUI::OnUpdated(Ref<CurrencyData> currency, Ref<EntityBehavior> owner, int /*amount*/) {
     if (currency != _coinsData || !PlayerController::IsPlayer(owner)) return;
-    const int balance = FloorToInt(currency->GetAmount(owner));
+    const int balance = Balance(currency, owner);
     _amountTweener->StartTween(std::exchange(_currentAmount, balance), balance, 0);
+}
+
+int CoinsUI::Balance(const Ref<CurrencyData>& currency, const Ref<EntityBehavior>& owner) const {
+    if (IsFallenHero(*owner->GetEntity())) return 0;
+    return FloorToInt(currency->GetAmount(owner));
+}
+
+void CoinsUI::OnHeroKilled(Ref<ArmyController> hero) {
+    if (!PlayerController::IsPlayer(hero)) return;
+    _currentAmount = 0;
+    _amountTweener->ForceAmount(0, false);
 }
 
 void CoinsUI::OnRewardCollected(Ref<EntityBehavior> collector, Ref<CurrencyReward> coin) {

@@ -1,5 +1,6 @@
 #include "game/economy/inventory_ui.h"
 
+#include "game/army/army_controller.h"
 #include "game/economy/inventory_ui_item.h"
 #include "game/hero/player_controller.h"
 #include "game/resources/resource_reward.h"
@@ -12,6 +13,7 @@ void InventoryUI::Describe(Type<InventoryUI>& type) {
         .Field("_inventoryUIItemTemplate", &InventoryUI::_inventoryUIItemTemplate)
         .Inject("_inventoryUpdatedEvent", &InventoryUI::_inventoryUpdatedEvent)
         .Inject("_resourceRewardCollectedEvent", &InventoryUI::_resourceRewardCollectedEvent)
+        .Inject("_armyControllerKilledEvent", &InventoryUI::_armyControllerKilledEvent)
         .Inject("_inventoryData", &InventoryUI::_inventoryData);
 }
 
@@ -20,11 +22,19 @@ void InventoryUI::OnCreated() {
     Require(_inventoryUIItemTemplate, "_inventoryUIItemTemplate");
     Listen(_inventoryUpdatedEvent, &InventoryUI::OnInventoryUpdated);
     Listen(_resourceRewardCollectedEvent, &InventoryUI::OnRewardCollected);
+    Listen(_armyControllerKilledEvent, &InventoryUI::OnHeroKilled);
 }
 
-void InventoryUI::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData> kind, int amount,
+int InventoryUI::Spendable(const Ref<EntityBehavior>& owner, const Ref<ResourceRewardData>& kind) const {
+    // The announced amount is rounded: 11.6 reads 12, which does not pay for a card of 12.
+    if (IsFallenHero(*owner->GetEntity())) return 0;
+    return FloorToInt(_inventoryData->GetAmount(owner, kind));
+}
+
+void InventoryUI::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData> kind, int /*amount*/,
                                      int /*delta*/) {
     if (!PlayerController::IsPlayer(owner)) return;
+    const int amount = Spendable(owner, kind);
     Ref<InventoryUIItem>& row = _resourceDataToInventoryItem[kind];
     if (row) return row->UpdateAmount(amount, false);
     row = Instantiate(_inventoryUIItemTemplate, {.parent = _inventoryItemsParent});
@@ -35,7 +45,15 @@ void InventoryUI::OnRewardCollected(Ref<EntityBehavior> collector, Ref<ResourceR
     if (!PlayerController::IsPlayer(collector)) return;
     reward->SetCanRespawn();
     if (const Ref<InventoryUIItem>& row = _resourceDataToInventoryItem[reward->Data()]) {
-        row->UpdateAmount(TruncateToInt(_inventoryData->GetAmount(collector, reward->Data())), true);
+        row->UpdateAmount(Spendable(collector, reward->Data()), true);
+    }
+}
+
+void InventoryUI::OnHeroKilled(Ref<ArmyController> hero) {
+    if (!PlayerController::IsPlayer(hero)) return;
+    // What he carried lies on the ground; the next hero announces his own.
+    for (const auto& [kind, row] : _resourceDataToInventoryItem) {
+        if (row) row->UpdateAmount(0, false);
     }
 }
 

@@ -65,7 +65,10 @@ Routine XpBar::ProgressRoutine(int prev, int current, float delay) {
     std::int64_t points = prev;
     while (step.stepIndex < target.stepIndex) {
         CountUp(step, points, step.endXp);
+        // Both the fill, which sets off late, and the number reach the end of the level before it turns.
         co_await WaitForSeconds(progressBar->TweenDuration());
+        co_await WaitUntil(
+            [this] { return !progressBar->IsTweening() && xpAmountTweener->State() == AmountTweener::STATE::IDLE; });
 
         progressBar->ForceProgress(0);
         points = step.endXp + 1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include "engine/math/name_hash.h"
 #include "engine/system/time.h"
+#include "game/army/army_controller.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/common/pointer_forwarder.h"
 #include "game/hero/player_controller.h"
@@ -89,6 +90,7 @@ void BarracksUIItem::Init(const Ref<UnitData>& unitData) {
 
 bool BarracksUIItem::CanBuy() const {
     return _unitData && _inventoryData->IsRegistered(_unitBuilderController) &&
+           !IsFallenHero(*_unitBuilderController->GetEntity()) &&
            _inventoryData->CanBuy(_unitBuilderController, _unitData->resourceRewardData, _unitData->amount);
 }
 

@@ -5,6 +5,7 @@
 #include "game/profile/player_profile.h"
 #include "game/profile/xp_bar.h"
 #include "game/ui/amount_tweener.h"
+#include "game/ui/fitted_name.h"
 #include "gameplay/flow/game_flow.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
 void GameOverUI::DoEnterState() {
     const auto& profile = _playerProfile->CurrentProfile();
     const int prev = std::exchange(_previousXp, profile.xp);
-    _playerNameText->SetText(profile.name);
+    ShowFitted(*_playerNameText, profile.name);
     _xpRewardText->SetText(fmt::format("(+{})", std::int64_t{profile.xp} - prev));
     _xpTweener->StartTween(prev, profile.xp, _xpRewardDelay);
     _xpBar->DoXpTween(prev, profile.xp, _xpBarDelay);

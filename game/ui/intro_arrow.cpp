@@ -29,16 +29,29 @@ void IntroArrow::OnCreated() {
 }
 
 void IntroArrow::OnStateChanged(InGameState::StateEnum state) {
-    if (state == InGameState::StateEnum::INTRO) Sequence::Run({this, &IntroArrow::Appear}, _delayBeforeStart);
+    if (state == InGameState::StateEnum::INTRO) return Sequence::Run({this, &IntroArrow::Appear}, _delayBeforeStart);
+    if (!InIntro()) Vanish();
 }
 
-void IntroArrow::Appear() { _animatorOptimizer->Play(INTRO_ANIM, 0, 0, true, {this, &IntroArrow::Hover}); }
+bool IntroArrow::InIntro() const {
+    const InGameState::StateEnum state = _inGameState->State();
+    return state == InGameState::StateEnum::INTRO || state == InGameState::StateEnum::CAM_INTRO_SWITCH;
+}
+
+void IntroArrow::Appear() {
+    if (!InIntro()) return;
+    _shown = true;
+    _animatorOptimizer->Play(INTRO_ANIM, 0, 0, true, {this, &IntroArrow::Hover});
+}
 
 void IntroArrow::Hover() {
+    if (!_shown) return;
     _animatorOptimizer->Play(IDLE_ANIM, 0, 0, false);
     Sequence::Run({this, &IntroArrow::Vanish}, _displayDuration);
 }
 
-void IntroArrow::Vanish() { _animatorOptimizer->Play(OUTRO_ANIM); }
+void IntroArrow::Vanish() {
+    if (std::exchange(_shown, false)) _animatorOptimizer->Play(OUTRO_ANIM);
+}
 
 }  // namespace game

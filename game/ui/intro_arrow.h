@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Points out the player's hero during the intro of every match.
+/// Points out the player's hero during the intro of every match. It is gone by the time play starts, however far it
+/// got: a step of its own that did not come, or a display longer than the intro, leaves no arrow over the match.
 class IntroArrow : public Component {
 public:
     static void Describe(Type<IntroArrow>& type);
@@ -19,6 +20,7 @@ private:
     void Appear();
     void Hover();
     void Vanish();
+    bool InIntro() const;
 
     /// Once it has appeared.
     float _displayDuration = 5;
@@ -27,6 +29,7 @@ private:
     Ref<Animator> _animator;
 
     std::optional<AnimatorOptimizer> _animatorOptimizer;
+    bool _shown = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "analytics/center/analytics_manager.h"
 #include "game/profile/player_profile.h"
+#include "game/ui/fitted_name.h"
 
 namespace game {
 
@@ -20,10 +21,18 @@ void PlayerNameSelectorUI::OnCreated() {
     Listen(inputField, &InputField::onEndEdit, {this, &PlayerNameSelectorUI::OnEndEdit});
 }
 
-void PlayerNameSelectorUI::OnStarted() { inputField->SetText(playerProfile->CurrentProfile().name); }
+void PlayerNameSelectorUI::OnStarted() {
+    const std::string& name = playerProfile->CurrentProfile().name;
+    const int limit = inputField->CharacterLimit();
+    _shown = limit > 0 ? Shortened(name, limit) : name;
+    inputField->SetText(_shown);
+}
 
 void PlayerNameSelectorUI::OnEndEdit(std::string name) {
     if (!_live) return;
+    // Untouched, the field holds only the start of a long name.
+    if (name == _shown) name = playerProfile->CurrentProfile().name;
+    _shown = inputField->GetText();
     playerProfile->CurrentProfile().name = name;
     playerProfile->Save();
     analyticsManager->SendChangeNameEvent({.new_name = std::move(name)});

@@ -12,7 +12,8 @@ namespace game {
 
 class PlayerProfile;
 
-/// Saves the name that the player types, while the flow is in its state.
+/// Saves the name that the player types, while the flow is in its state. A stored name longer than the field allows
+/// is shown shortened, and stays whole in the profile until the player changes it.
 class PlayerNameSelectorUI : public Component {
 public:
     static void Describe(Type<PlayerNameSelectorUI>& type);
@@ -30,6 +31,8 @@ private:
     Ref<AnalyticsManager> analyticsManager;
 
     bool _live = true;
+    /// What the field showed of the stored name.
+    std::string _shown;
 };
 
 }  // namespace game

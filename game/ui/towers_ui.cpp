@@ -10,6 +10,7 @@
 #include "game/army/army_data.h"
 #include "game/buildings/building_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/ui/fitted_name.h"
 #include "gameplay/effects/tween_helper.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void TowersUI::Describe(Type<TowersUI>& type) {
         .Field("_myTowerProgressBar", &TowersUI::_myTowerProgressBar)
         .Field("_opponentTowerProgressBar", &TowersUI::_opponentTowerProgressBar)
         .Field("_otherRivals", &TowersUI::_otherRivals)
+        .Field("_mySturdier", &TowersUI::_mySturdier)
         .Field("_opponentFill", &TowersUI::_opponentFill)
         .Field("_opponentMedal", &TowersUI::_opponentMedal)
         .Field("_opponentIcon", &TowersUI::_opponentIcon)
@@ -85,7 +87,7 @@ void TowersUI::FillTowers() {
         if (!building->GetEntity()->GetEntityBehavior<TowerDefense>()) continue;
         const ArmyData& army = *building->GetArmyData();
         const ProgressBarWithText& bar = army.isPlayer ? _myTowerProgressBar : _opponentTowerProgressBar;
-        (army.isPlayer ? _myName : _opponentName)->SetText(army.armyName);
+        ShowFitted(*(army.isPlayer ? _myName : _opponentName), army.armyName);
         _healthToProgressBar[building->GetHealth()] = bar;
         bar.Init(*building->GetHealth());
         if (!army.isPlayer) {
@@ -94,6 +96,25 @@ void TowersUI::FillTowers() {
         }
     }
     UpdateBadge();
+    for (const auto& [tower, bar] : _healthToProgressBar) {
+        if (tower && !IsRivals(tower)) MarkSturdier(*tower);
+    }
+}
+
+void TowersUI::MarkSturdier(const Health& mine) const {
+    if (!_mySturdier) return;
+    int rivals = 0;
+    for (const Ref<Health>& tower : _rivalTowers)
+        if (tower) rivals = std::max(rivals, tower->StartHp());
+    const bool sturdier = rivals > 0 && mine.StartHp() > rivals;
+    _mySturdier->GetSceneObject().SetActive(sturdier);
+    if (!sturdier) return;
+    // It stretches over the fill, from where a rival's full strength ends on the fill's track.
+    const RectTransform* fill = _mySturdier->ParentRect();
+    const RectTransform* track = fill ? fill->ParentRect() : nullptr;
+    if (!track) return;
+    const float from = track->Size().x * static_cast<float>(rivals) / static_cast<float>(mine.StartHp());
+    _mySturdier->SetOffsetMin({from, _mySturdier->OffsetMin().y});
 }
 
 bool TowersUI::IsRivals(const Ref<Health>& tower) {
@@ -105,7 +126,7 @@ void TowersUI::ShowRival(const Ref<Health>& tower) {
     if (found == _healthToProgressBar.end()) return;
     found->second.Update(*tower);
     const ArmyData& army = *tower->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData();
-    _opponentName->SetText(army.armyName);
+    ShowFitted(*_opponentName, army.armyName);
     DressRival(army);
     _shownRival = tower;
     UpdateBadge();

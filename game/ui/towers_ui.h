@@ -52,6 +52,7 @@ private:
     /// The rivals' bar now stands for this tower.
     void ShowRival(const Ref<Health>& tower);
     void UpdateBadge() const;
+    void MarkSturdier(const Health& mine) const;
     /// The rivals' bar, its medal and its tower wear the colours of the army shown.
     void DressRival(const ArmyData& army) const;
 
@@ -62,6 +63,9 @@ private:
     ProgressBarWithText _opponentTowerProgressBar;
     /// Optional: "+n" for the rival towers standing besides the one shown; hidden, with its parent, when none is.
     Ref<Text> _otherRivals;
+    /// Optional, inside the player's fill, which cuts it: the lighter end of the bar that stands for the hit points his
+    /// tower has beyond a rival's. It is hidden when his tower is no sturdier, and is the first to go when it is hit.
+    Ref<RectTransform> _mySturdier;
     /// Optional: the rivals' fill, medal and tower, dressed in the colours of the army shown.
     Ref<Image> _opponentFill;
     Ref<Image> _opponentMedal;

@@ -17,6 +17,8 @@ public:
     void ForceProgress(float value);
 
     float TweenDuration() const { return _tweenDuration; }
+    /// The fill is still on its way, after its delay, to the progress last set.
+    bool IsTweening() const { return _tweenBarRoutine.IsRunning(); }
     void SetTweenDuration(float seconds) { _tweenDuration = seconds; }
 
     /// Fits the fills to the background.

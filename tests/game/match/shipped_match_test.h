@@ -20,10 +20,14 @@ protected:
 
     void SetUp() override {
         EconomyTest::SetUp();
+        BeforeTheGameStarts();
         Scenes::LoadMain("scenes/main");
         Step(2);
         state = Content::Injected<InGameState>();
     }
+
+    /// What a player brings from an earlier run, such as a profile.
+    virtual void BeforeTheGameStarts() {}
 
     /// From the home screen or the game-over screen.
     void StartMatch() {

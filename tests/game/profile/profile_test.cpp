@@ -116,5 +116,40 @@ TEST_F(XpBarTest, ALevelJustReachedShowsAnEmptyBarAndNoPointsYet) {
     ExpectShows("2", "0 / 35");
 }
 
+// The person sees the number, the level and the fill together: none of them may run ahead into the next level.
+TEST_F(XpBarTest, TheNumberTheFillAndTheLevelMoveOnTogether) {
+    Content::Injected<XpData>()->xpSteps = {{15}, {35}};
+    const auto fillShown = [&] {
+        const float track = bar->GetTransform().Find("Bar/Track")->GetComponent<RectTransform>()->Size().x;
+        return bar->GetTransform().Find("Bar/Track/Fill")->GetComponent<RectTransform>()->Size().x / track;
+    };
+    for (const auto& [prev, current] : {std::pair{10, 15}, {10, 60}, {0, 100}}) {
+        bar->DoXpTween(prev, current, 0.2f);
+        std::string level = Reads("Badge/Level");
+        std::string points = Reads("Bar/Points");
+        float filled = fillShown();
+        for (int frame = 0; frame < 600; ++frame) {
+            Step();
+            const std::string nowLevel = Reads("Badge/Level");
+            int won = 0, needed = 0;
+            ASSERT_EQ(std::sscanf(Reads("Bar/Points").c_str(), "%d / %d", &won, &needed), 2);
+            if (nowLevel != level) {
+                // The level before had been counted to its end, and the fill had reached it.
+                int last = 0, lastNeeded = 0;
+                ASSERT_EQ(std::sscanf(points.c_str(), "%d / %d", &last, &lastNeeded), 2);
+                EXPECT_EQ(last, lastNeeded) << prev << " to " << current << " at level " << level;
+                EXPECT_NEAR(filled, 1, 0.01) << prev << " to " << current << " at level " << level;
+                level = nowLevel;
+            }
+            EXPECT_LE(won, needed) << prev << " to " << current << " at level " << level;
+            points = Reads("Bar/Points");
+            filled = fillShown();
+        }
+        const XpData::XpStep end = Content::Injected<XpData>()->GetStep(current);
+        ExpectShows(std::to_string(end.stepIndex + 1).c_str(),
+                    fmt::format("{} / {}", current - end.startXp, end.stepData.xp).c_str());
+    }
+}
+
 }  // namespace
 }  // namespace game

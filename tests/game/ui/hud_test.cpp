@@ -9,6 +9,7 @@
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
+#include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
 #include "game/match/in_game_manager.h"
 #include "game/ui/barracks_ui.h"
@@ -65,6 +66,39 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
         EXPECT_EQ(Reads("Rivals/Name"), Army(rival)->armyName);
     }
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(PLAYER, 10));
+}
+
+// The player's tower starts sturdier than a rival's. His bar shows what it has beyond a rival's, and loses that first.
+TEST_F(HudTest, ThePlayersBarShowsWhatHisTowerHasBeyondARivalsAndLosesItFirst) {
+    const auto x = [](std::string_view path, int corner) {
+        return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
+    };
+    const std::string fill = "Safe/Towers/Mine/Bar/Track/Fill";
+    const std::string sturdier = fill + "/Sturdier";
+    const Ref<Health> mine = Building<TowerDefense>(PLAYER)->GetHealth();
+    const int rivals = Building<TowerDefense>(RIVAL)->GetHealth()->StartHp();
+    ASSERT_GT(mine->StartHp(), rivals);
+    ASSERT_TRUE(Shows(sturdier));
+    const float left = x(fill, 0), right = x(fill, 2);
+    EXPECT_NEAR(x(sturdier, 0), left + (right - left) * static_cast<float>(rivals) / mine->StartHp(), 0.5);
+    EXPECT_NEAR(x(sturdier, 2), right, 0.5);
+
+    // The light end is cut by the fill, so that what shows of it is what is left of the extra.
+    mine->DecrementHp((mine->StartHp() - rivals) / 2, nullptr, {});
+    Advance(1);
+    EXPECT_NEAR(x(fill, 2) - x(sturdier, 0), (right - x(sturdier, 0)) / 2, 1);
+    mine->DecrementHp(mine->StartHp(), nullptr, {});
+    Advance(1);
+    EXPECT_LE(x(fill, 2), x(sturdier, 0));
+}
+
+TEST_F(ShippedUiTest, ATowerNoSturdierThanARivalsHasNoLightEnd) {
+    Content::Load<HealthData>("data/buildings/tower/player_health")->startHp =
+        Content::Load<HealthData>("data/buildings/tower/health")->startHp;
+    Profile().tuto = false;
+    StartMatch();
+    Advance(1);
+    EXPECT_FALSE(Shows("Safe/Towers/Mine/Bar/Track/Fill/Sturdier"));
 }
 
 TEST_F(HudTest, TheRivalsBarAndItsTowerWearTheColoursOfTheArmyShown) {
@@ -384,6 +418,70 @@ TEST_F(ShopTest, ACardIsLitExactlyWhenTheHerosBackpackCoversItsPriceThoughHeCame
     Advance(1);
     expectLit({{wood, 12}, {stone, 4}});
     expectLit({{wood, 11}, {stone, 3}});
+}
+
+/// The counter of a kind, as drawn.
+std::string Counter(const Ref<ResourceRewardData>& kind) {
+    for (const Ref<InventoryUIItem>& row : FindComponents<InventoryUIItem>()) {
+        if (row->Icon()->GetSprite() == kind->icon)
+            return row->GetTransform().Find("Amount")->GetComponent<Text>()->GetText();
+    }
+    return "no counter";
+}
+
+bool Lit(const BarracksUIItem& card) {
+    return card.GetTransform().Find("Card/Unit")->GetComponent<Image>()->GrayscaleAmount() == 0;
+}
+
+// Sites and markets take a little in every frame, so what is left is seldom whole.
+TEST_F(ShopTest, ACounterShowsWhatTheHeroCanSpendAndAgreesWithTheCards) {
+    const Ref<BarracksUIItem> brute = FindComponent<BarracksUI>()->Items().at(2);
+    ASSERT_EQ(brute->GetUnitData()->amount, 12);
+    ASSERT_EQ(brute->GetUnitData()->resourceRewardData, wood);
+    for (const auto& [carried, shown] : std::vector<std::pair<float, const char*>>{
+             {11.6f, "11"}, {11.5f, "11"}, {12, "12"}, {12.5f, "12"}, {0.7f, "0"}, {13.99f, "13"}}) {
+        inventory->SetAmount(Hero(PLAYER), wood, carried);
+        Advance(0.5);
+        EXPECT_EQ(Counter(wood), shown) << carried;
+        EXPECT_EQ(Lit(*brute), carried >= 12) << carried;
+    }
+}
+
+TEST_F(ShopTest, ADeadHeroHasNothingToSpendUntilTheNextOneComes) {
+    inventory->SetAmount(Hero(PLAYER), wood, 100);
+    inventory->SetAmount(Hero(PLAYER), stone, 100);
+    coins->SetAmount(Hero(PLAYER), 50);
+    Advance(1);
+    ASSERT_EQ(Counter(wood), "100");
+    ASSERT_EQ(Reads("Purse/Coins/Amount"), "50");
+
+    const Ref<ArmyController> fallen = Hero(PLAYER);
+    fallen->DebugDoKill();
+    Step(2);
+    EXPECT_EQ(Counter(wood), "0");
+    EXPECT_EQ(Counter(stone), "0");
+    EXPECT_EQ(Reads("Purse/Coins/Amount"), "0");
+    const auto expectAllDark = [] {
+        for (const Ref<BarracksUIItem>& card : FindComponent<BarracksUI>()->Items()) {
+            EXPECT_FALSE(Lit(*card)) << card->GetUnitData()->unitName;
+            EXPECT_FALSE(card->CanBuy()) << card->GetUnitData()->unitName;
+        }
+    };
+    expectAllDark();
+    // The dead hero's inventory still holds it all, but nothing of it is his to spend.
+    inventory->SetAmount(fallen, wood, 90);
+    Step(2);
+    EXPECT_EQ(Counter(wood), "0");
+    expectAllDark();
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !fallen && Hero(PLAYER); }));
+    // Once he has picked up what the fallen one dropped.
+    Advance(5);
+    inventory->SetAmount(Hero(PLAYER), wood, 30);
+    coins->SetAmount(Hero(PLAYER), 7);
+    Advance(1);
+    EXPECT_EQ(Counter(wood), "30");
+    EXPECT_EQ(Reads("Purse/Coins/Amount"), "7");
 }
 
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {

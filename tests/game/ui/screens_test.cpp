@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::StartsWith;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::StartsWith;
 using enum InGameManager::EndGameState;
 
 using ScreensTest = ShippedUiTest;
@@ -83,6 +83,63 @@ TEST_F(ScreensTest, ANameThatIsStillBeingTypedIsSavedByPlay) {
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "Player One");
 }
 
+/// How wide the label draws its text, as a share of its own width.
+float Filled(const Text& label) {
+    return label.PreferredSize(HORIZONTAL) * label.FittedFontSize() / label.FontSize() /
+           label.GetRectTransform().Size().x;
+}
+
+TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
+    Profile().tuto = false;
+    const auto edge = [](std::string_view path, int corner) {
+        return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
+    };
+    for (const auto& [name, whole] : std::vector<std::pair<std::string, bool>>{
+             {"Maximilian the Great", true}, {"WWWWWWWWWWWWWWWWWWWW", false}, {"Ann", true}}) {
+        Profile().name = name;
+        StartMatch();
+        const Text& label = *At("Safe/Towers/Mine/Name")->GetComponent<Text>();
+        EXPECT_LE(Filled(label), 1) << name;
+        EXPECT_LE(edge("Safe/Towers/Mine/Name", 2), edge("Safe/Clock", 0)) << name;
+        if (whole) {
+            EXPECT_EQ(label.GetText(), name);
+        } else {
+            EXPECT_THAT(label.GetText(), AllOf(StartsWith("WWW"), EndsWith("\u2026"))) << label.GetText();
+        }
+        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true);
+        AwaitGameOver();
+        const Text& over = *At("Reward/Name")->GetComponent<Text>();
+        EXPECT_LE(Filled(over), 1) << name;
+    }
+}
+
+// Names once had no limit. Such a name is shown shortened, and is kept whole until the player changes it.
+class LongNameTest : public ShippedUiTest {
+protected:
+    void BeforeTheGameStarts() override { Profile().name = name; }
+
+    const std::string name = "Bartholomew Fitzgerald the Third";
+};
+
+TEST_F(LongNameTest, AStoredNameLongerThanTheFieldIsShownShortAndKeptWhole) {
+    EXPECT_EQ(At("Profile/Name")->GetComponent<InputField>()->GetText(), "Bartholomew Fitzger\u2026");
+
+    Advance(0.5);
+    Tap(At("Profile/Name"));
+    InputDevice::TypeEditKey(EditKey::SUBMIT);
+    Step();
+    EXPECT_EQ(Profile().name, name);
+    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(name));
+
+    Tap(At("Profile/Name"));
+    InputDevice::TypeEditKey(EditKey::END);
+    for (int i = 0; i < 9; ++i) InputDevice::TypeEditKey(EditKey::BACKSPACE);
+    Step();
+    InputDevice::TypeEditKey(EditKey::SUBMIT);
+    Step();
+    EXPECT_EQ(Profile().name, "Bartholomew");
+}
+
 TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     StartMatch();
     EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("tuto":false)"));
@@ -128,6 +185,24 @@ TEST_F(ScreensTest, TheArrowAndAnUntouchedTutorialGoByThemselves) {
     ASSERT_TRUE(AdvanceUntil([] { return Shows("Tutorial"); }));
     EXPECT_TRUE(AdvanceUntil([] { return !Shows("Tutorial"); }, 25));
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(arrowSize(), 0);
+}
+
+// However long the designers make it hover, and whatever became of its own steps, play starts without it.
+TEST_F(ScreensTest, TheArrowIsGoneWhenPlayStartsThoughItsIntroWasShort) {
+    Profile().tuto = false;
+    const Ref<GameData> game = Content::Injected<GameData>();
+    game->introDuration = 0.6f;
+    game->switchIntroCamDuration = 0.6f;
+    const auto arrowSize = [] { return At("Blue/Hero/Arrow/Arrow")->GetTransform().LocalScale().x; };
+    Advance(0.5);
+    Tap(At("PlayButton"));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->State() == InGameState::StateEnum::INTRO; }));
+    ASSERT_TRUE(AdvanceUntil([&] { return arrowSize() == 1; }, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return state->IsPlaying(); }));
+    Advance(0.3);
+    EXPECT_EQ(arrowSize(), 0);
+    Advance(5);
     EXPECT_EQ(arrowSize(), 0);
 }
 
