@@ -133,7 +133,7 @@ TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
                 const std::vector<Rect> taken = HudArea::Taken();
                 ASSERT_GE(taken.size(), 5u);
                 for (const Ref<ClearOfHud>& label : FindComponents<ClearOfHud>()) {
-                    const std::optional<Rect> at = ScreenRectOf(label->GetRectTransform());
+                    const std::optional<Rect> at = DrawnRectOf(label->GetRectTransform(), false);
                     if (!at || !drawn(*label)) continue;
                     for (const Rect& area : taken)
                         EXPECT_FALSE(area.Overlaps(*at)) << label->GetSceneObject().Name() << " at " << width << " x "
@@ -183,10 +183,12 @@ TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
     }
 }
 
-TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsBy) {
+TEST_F(HudTest, APlateAndTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsByKeepOffEachOther) {
     // The barracks shows its recipe, the market its prices and the tower its upgrades to the player in front of them.
     Raise(Building<MarketController>(PLAYER));
-    const auto drawnAt = [](const SceneObject& object) { return *ScreenRectOf(RectTransform::Of(object)); };
+    const auto drawnAt = [](const SceneObject& object) { return DrawnRectOf(RectTransform::Of(object), false); };
+    // Whichever gives way to the other is not drawn.
+    const auto drawn = [](const Component& piece) { return Canvas::RootOf(piece)->Alpha() > 0.05f; };
     for (const Ref<BuildingController>& building :
          {Building<BarracksController>(PLAYER), Building<MarketController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
         // A rival walks up behind it, where his plate would lie over its panels, and on until it clears them by itself.
@@ -199,10 +201,13 @@ TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStands
             for (const Ref<KeepClear>& mark : KeepClear::All()) {
                 if (!mark->Shown() || !mark->GetTransform().IsChildOf(building->GetTransform())) continue;
                 ++panels;
-                const Rect covered = drawnAt(mark->GetSceneObject());
+                if (!drawn(*mark)) continue;
+                const Rect covered = *drawnAt(mark->GetSceneObject());
                 for (const char* army : {"Blue", "Red"}) {
-                    const Rect plate = drawnAt(*At(std::string(army) + "/Hero/Plate"));
-                    if (plate.Intersection(covered).width < plate.width / 10) continue;
+                    const Ref<SceneObject> plateObject = At(std::string(army) + "/Hero/Plate");
+                    if (!drawn(*plateObject->GetComponent<Canvas>())) continue;
+                    const Rect plate = *drawnAt(*plateObject);
+                    if (plate.Intersection(covered).width <= 1) continue;
                     EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1)
                         << army << " over " << mark->GetSceneObject().Name() << " of "
                         << building->GetSceneObject().Name() << ", " << behind << " behind";
