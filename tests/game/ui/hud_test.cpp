@@ -253,6 +253,16 @@ TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeL
     }
 }
 
+TEST_F(HudTest, AFallenRivalTowerOffersItsRebuildButThePlayersOwnDoesNotSinceItsFallEndsTheMatch) {
+    for (const auto& [army, offered] : {std::pair{RIVAL, true}, {PLAYER, false}}) {
+        const Ref<BuildingController> tower = Building<TowerDefense>(army);
+        tower->DebugDoKill();
+        Advance(0.5);
+        const Transform& recipe = *tower->GetTransform().Find("Panel/Recipe");
+        EXPECT_EQ(recipe.LocalScale().x > 0, offered) << Army(army)->armyName;
+    }
+}
+
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "YOU");
     EXPECT_EQ(Reads("Red/Hero/Plate/Name"), Army(RIVAL)->armyName);
