@@ -89,6 +89,19 @@ std::vector<std::string> Faults() {
             if (both.width > TOUCH && both.height > TOUCH) faults.push_back(seen[i].name + " lies on " + seen[j].name);
         }
     }
+    // The player's own hero is always seen, and his name stays just over his head: no more than another's name and a
+    // building's bar may come between.
+    const std::vector<Rect> hero = InSight::Taken();
+    if (hero.size() == 1 && hero[0].Overlaps(screen)) {
+        for (const Seen& piece : seen) {
+            const Rect both = piece.at.Intersection(hero[0]);
+            if (piece.name.find('/') != std::string::npos && both.width > TOUCH && both.height > TOUCH)
+                faults.push_back("the player's hero lies under " + piece.name);
+        }
+        const auto plate = std::ranges::find(seen, PlayerArmy()->armyName + "'s plate", &Seen::name);
+        if (plate != seen.end() && plate->at.y - hero[0].Max().y > 3 * plate->at.height)
+            faults.push_back("the player's plate stands far over his head");
+    }
     return faults;
 }
 
