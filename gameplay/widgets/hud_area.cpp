@@ -183,7 +183,8 @@ void ClearOfHud::Describe(Type<ClearOfHud>& type) {
     type.Name("TarvexHealth.UI.ClearOfHud")
         .Field("_fadeTime", &ClearOfHud::_fadeTime)
         .Field("_clearOfInSight", &ClearOfHud::_clearOfInSight)
-        .Field("_standing", &ClearOfHud::_standing);
+        .Field("_standing", &ClearOfHud::_standing)
+        .Field("_rises", &ClearOfHud::_rises);
 }
 
 void ClearOfHud::FadeAll() {
@@ -213,6 +214,10 @@ std::optional<Rect> ClearOfHud::Drawn() const {
     for (const Ref<CanvasGroup>& group : _groupsAbove)
         if (group && group->Alpha() <= FADED) return std::nullopt;
     return _drawn.Measure(GetRectTransform(), false);
+}
+
+void ClearOfHud::OnStarted() {
+    if (_rises) _risesFrom = _rises->AnchoredPosition();
 }
 
 void ClearOfHud::OnActivated() {
@@ -251,11 +256,31 @@ namespace gameplay {
 
 void ClearOfHud::GiveWay(Canvas& canvas, const std::vector<Rect>& taken, const std::vector<Rect>& inSight,
                          std::vector<Rect>& held) {
-    const std::optional<Rect> drawn = Drawn();
+    if (_rises) _rises->SetAnchoredPosition(_risesFrom);
+    std::optional<Rect> drawn = Drawn();
     const float step = _fadeTime > 0 ? Time::UnscaledDelta() / _fadeTime : 1;
     if (!drawn) return canvas.SetAlpha(canvas.Alpha() + step);
     // Two that have made way for each other may touch.
     constexpr float TOUCH = 1;
+    if (_rises) {
+        // Past one and then the next, as plates stack, a few at most.
+        constexpr int ROUNDS = 4;
+        constexpr float GAP = 2;
+        float lift = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            const auto under = std::ranges::find_if(held, [&](const Rect& other) {
+                const Rect both = other.Intersection(*drawn);
+                return both.width > TOUCH && both.height > TOUCH;
+            });
+            if (under == held.end()) break;
+            const float up = under->Max().y + GAP - drawn->y;
+            drawn->y += up;
+            lift += up;
+        }
+        // Pixels to a unit of its own, up the screen, as the canvas faces the camera.
+        const float perUnit = LocalToScreenPoint(*_rises, {0, 1}).y - LocalToScreenPoint(*_rises, {0, 0}).y;
+        if (lift > 0 && perUnit > 0) _rises->SetAnchoredPosition(_risesFrom + Vec2(0, lift / perUnit));
+    }
     const auto over = [&](const Rect& area) {
         const Rect both = area.Intersection(*drawn);
         return both.width > TOUCH && both.height > TOUCH;

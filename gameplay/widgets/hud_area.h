@@ -99,6 +99,7 @@ public:
     std::optional<Rect> Drawn() const;
 
 protected:
+    void OnStarted() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -116,6 +117,10 @@ private:
     /// standing, or on one of the same shown before it, or that the screen's edge would cut, gives way to it at once.
     /// 0 takes no part, for what is drawn under the others and gone in a moment, as a gain.
     int _standing = 0;
+    /// A part of it, such as the plate of a badge over soldiers, that rises over what it would lie on, rather than
+    /// give way to it.
+    Ref<RectTransform> _rises;
+    Vec2 _risesFrom{};
     /// The groups above it that may fade it out, looked up when it becomes active.
     std::vector<Ref<CanvasGroup>> _groupsAbove;
     mutable DrawnParts _drawn;

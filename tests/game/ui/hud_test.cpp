@@ -281,6 +281,17 @@ TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     EXPECT_EQ(Reads("Blue/Hero/ArmyCount/Plate/Count"), "0");
 }
 
+TEST_F(HudTest, ABadgeOverSoldiersAroundTheirHeroRisesOverHisNameAndStaysInSight) {
+    for (int soldier = 0; soldier < 3; ++soldier) Enlist(PLAYER, "data/units/archer");
+    Advance(1);
+    const Ref<SceneObject> badge = At("Blue/Hero/ArmyCount");
+    EXPECT_GT(badge->GetComponent<Canvas>()->Alpha(), 0.5f);
+    const Rect over = *DrawnRectOf(RectTransform::Of(*badge), false);
+    const Rect name = *DrawnRectOf(RectTransform::Of(*At("Blue/Hero/Plate")), false);
+    ASSERT_GT(over.Intersection(name).width, 0);  // side by side, it would lie on the name
+    EXPECT_GE(over.y, name.Max().y - 1);
+}
+
 TEST_F(HudTest, TheNewsNamesRivalsPlainlyAndFades) {
     Raise(Building<BarracksController>(PLAYER));
     Advance(0.5);
