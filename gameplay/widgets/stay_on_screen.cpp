@@ -1,7 +1,6 @@
 #include "gameplay/widgets/stay_on_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -61,29 +60,33 @@ void StayOnScreen::OnActivated() { Engine::Slot<Placements>().Add(this); }
 void StayOnScreen::OnDeactivated() { Engine::Slot<Placements>().Remove(this); }
 
 Vec2 StayOnScreen::OutFromUnder(Rect panel, const Rect& screen, const std::vector<Rect>& taken) {
-    // The shortest way out of each area that it lies under, as long as that keeps it on the screen; rising past one
-    // may bring it under another, so a few rounds. A panel that finds no way out gives way by the labels' rule.
-    constexpr int ROUNDS = 6;
     constexpr float GAP = 2;  // pixels between a panel and the HUD, so that rounding never lays one over the other
-    const Vec2 start = panel.Min();
-    for (int round = 0; round < ROUNDS; ++round) {
-        const auto under = std::ranges::find_if(taken, [&](const Rect& area) { return area.Overlaps(panel); });
-        if (under == taken.end()) break;
-        const std::array<Vec2, 4> ways{Vec2(0, under->Max().y + GAP - panel.y), Vec2(0, under->y - GAP - panel.Max().y),
-                                       Vec2(under->Max().x + GAP - panel.x, 0),
-                                       Vec2(under->x - GAP - panel.Max().x, 0)};
-        std::optional<Vec2> best;
-        for (const Vec2& way : ways) {
-            const Rect moved{panel.x + way.x, panel.y + way.y, panel.width, panel.height};
+    const auto clear = [&](const Rect& moved) {
+        return std::ranges::none_of(taken, [&](const Rect& area) { return area.Overlaps(moved); });
+    };
+    if (clear(panel)) return Vec2(0);
+    // The shortest move that leaves it on the screen and under nothing: each way puts an edge of it beside an edge of
+    // something near, across and up or down at once, as out of a corner between two. A panel that finds no way out
+    // gives way by the labels' rule.
+    const Rect reach{panel.x - panel.width, panel.y - panel.height, panel.width * 3, panel.height * 3};
+    std::vector<float> across{0}, up{0};
+    for (const Rect& area : taken) {
+        if (!area.Overlaps(reach)) continue;
+        across.insert(across.end(), {area.Max().x + GAP - panel.x, area.x - GAP - panel.Max().x});
+        up.insert(up.end(), {area.Max().y + GAP - panel.y, area.y - GAP - panel.Max().y});
+    }
+    std::optional<Vec2> best;
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vec2 way(x, y);
+            if (best && Length(way) >= Length(*best)) continue;
+            const Rect moved{panel.x + x, panel.y + y, panel.width, panel.height};
             const bool onScreen = moved.x >= screen.x - 0.5f && moved.Max().x <= screen.Max().x + 0.5f &&
                                   moved.y >= screen.y - 0.5f && moved.Max().y <= screen.Max().y + 0.5f;
-            if (onScreen && (!best || Length(way) < Length(*best))) best = way;
+            if (onScreen && clear(moved)) best = way;
         }
-        if (!best) break;
-        panel.x += best->x;
-        panel.y += best->y;
     }
-    return panel.Min() - start;
+    return best.value_or(Vec2(0));
 }
 
 void StayOnScreen::Place(std::vector<Rect>& inTheWay) {

@@ -1,3 +1,4 @@
+#include <numbers>
 #include <ranges>
 
 #include "engine/math/rect.h"
@@ -279,6 +280,33 @@ TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     Advance(3);
     EXPECT_FALSE(Shows("Blue/Hero/ArmyCount"));
     EXPECT_EQ(Reads("Blue/Hero/ArmyCount/Plate/Count"), "0");
+}
+
+TEST_F(HudTest, TheUpgradeBoardOfTheTowerThePlayerStandsAtNeverGivesWayToASitesRecipe) {
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    const SceneObject& board = tower->GetTransform().Find("Upgrades")->GetSceneObject();
+    const auto shown = [](const Component& piece) { return Canvas::RootOf(piece)->Alpha() > 0.5f; };
+    int seen = 0;
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}, {360, 640}}) {
+        Screen::Resize(width, height);
+        // All around it, near and a little further, where the recipes of the sites beside it stand in its way.
+        for (int step = 0; step < 16; ++step) {
+            const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 8;
+            const Vec3 offset = Vec3(std::cos(angle), 0, std::sin(angle)) * (step % 2 ? 1.8f : 2.6f);
+            Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + offset);
+            Advance(0.8);
+            const std::optional<Rect> at = DrawnRectOf(RectTransform::Of(board), false);
+            ASSERT_TRUE(at) << width << " x " << height;
+            if (shown(*board.GetComponent<Canvas>())) ++seen;
+            for (const Ref<KeepClear>& mark : KeepClear::All()) {
+                if (mark->GetSceneObject().Name() != "Recipe" || !mark->Shown() || !shown(*mark)) continue;
+                const Rect both = DrawnRectOf(mark->GetRectTransform(), false)->Intersection(*at);
+                EXPECT_FALSE(both.width > 1 && both.height > 1 && !shown(*board.GetComponent<Canvas>()))
+                    << "a recipe hides the board at " << width << " x " << height << ", " << step;
+            }
+        }
+    }
+    EXPECT_GT(seen, 32);
 }
 
 TEST_F(HudTest, ABadgeOverSoldiersAroundTheirHeroRisesOverHisNameAndStaysInSight) {
