@@ -113,6 +113,11 @@ const TextLayout& Text::LaidOut(const Vec2& box) const {
 
 float Text::FittedFontSize() const { return LaidOut(GetRectTransform().Size()).fontSize; }
 
+float Text::DrawnWidth() const {
+    const TextLayout& layout = LaidOut(GetRectTransform().Size());
+    return layout.width * layout.fontSize;
+}
+
 int Text::LineCount() const { return static_cast<int>(LaidOut(GetRectTransform().Size()).lines.size()); }
 
 float Text::PreferredSize(Axis axis) const {

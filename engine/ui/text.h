@@ -35,6 +35,8 @@ public:
     /// The size it is drawn at, after best fit.
     float FittedFontSize() const;
     int LineCount() const;
+    /// How wide its widest line is drawn, in canvas units: no wider than its rectangle, and often less.
+    float DrawnWidth() const;
     /// Where the gap before that character of the first line is, along x of its own space.
     float CaretX(int index) const;
     /// The width is that without wrapping.

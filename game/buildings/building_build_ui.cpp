@@ -1,6 +1,8 @@
 #include "game/buildings/building_build_ui.h"
 
 #include "engine/tween/tween.h"
+#include "game/army/army_data.h"
+#include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 
 namespace game {
@@ -67,7 +69,11 @@ void BuildingBuildUI::OnDeath() {
     for (const auto& [kind, row] : _resourceRewardDataToRecipeItem) {
         if (row) row->UpdateAmount(0, false);
     }
-    ShowRecipe(true);
+    // The fall of the player's own tower ends the match: there is nothing to rebuild.
+    const Ref<BuildingController> building = GetEntity()->GetEntityBehavior<BuildingController>();
+    const bool endsTheMatch = building && building->GetArmyData() && building->GetArmyData()->isPlayer &&
+                              GetEntity()->GetEntityBehavior<TowerDefense>();
+    if (!endsTheMatch) ShowRecipe(true);
 }
 
 }  // namespace game

@@ -80,7 +80,8 @@ float PlayerNameUI::Lift() const {
         markedIn = Time::FrameCount();
         marks.clear();
         for (const Ref<KeepClear>& mark : KeepClear::All()) {
-            if (!mark->Shown()) continue;
+            // A board slides clear of the plates itself: rising over it would take a plate far from its hero.
+            if (!mark->Shown() || mark->Slides()) continue;
             Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             for (const Vec3& corner : mark->GetRectTransform().WorldCorners()) {
                 box.low = glm::min(box.low, onScreen(corner));

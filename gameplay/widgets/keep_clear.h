@@ -18,6 +18,8 @@ public:
     static const std::vector<Ref<KeepClear>>& All();
     /// Active, and neither shrunk to nothing nor faded out.
     bool Shown() const;
+    /// On a panel that slides clear of the labels itself (`StayOnScreen`), so that they need not rise over it.
+    bool Slides() const { return _slides; }
 
 protected:
     void OnActivated() override;
@@ -26,6 +28,7 @@ protected:
 private:
     /// The nearest at or above it, looked up when it becomes active, since the labels ask every frame.
     Ref<CanvasGroup> _group;
+    bool _slides = false;
 };
 
 }  // namespace gameplay

@@ -5,6 +5,7 @@
 #include "engine/math/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/layer.h"
+#include "gameplay/widgets/hud_area.h"
 
 namespace gameplay {
 
@@ -14,9 +15,9 @@ class StayOnScreen : public UIComponent {
 public:
     static void Describe(Type<StayOnScreen>& type);
 
-    /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn. `hud`
-    /// holds the areas that panels slide away from, in pixels (`HudArea::Taken`).
-    void Place(const std::vector<Rect>& hud);
+    /// Once the cameras have moved for the frame, so that the picture it is kept in is the one that is drawn.
+    /// `inTheWay` holds what panels slide away from, in pixels (`HudArea::Taken` and the like), and gains this one.
+    void Place(std::vector<Rect>& inTheWay);
     /// Sees that the panels are placed, and then the labels faded (`ClearOfHud`), late in every frame.
     static void PlaceEachFrame();
 
@@ -26,14 +27,15 @@ protected:
     void OnDeactivated() override;
 
 private:
-    /// In pixels: the shortest move that takes the panel out from under the HUD without leaving the screen.
-    static Vec2 OutFromUnderHud(Rect panel, const Rect& screen, const std::vector<Rect>& taken);
+    /// In pixels: the shortest move that takes the panel out from under what is in its way without leaving the screen.
+    static Vec2 OutFromUnder(Rect panel, const Rect& screen, const std::vector<Rect>& taken);
 
     /// Shares of the screen's width and height to keep clear at the sides, and at the top for the bars there.
     float _sideMargin = 0.02f;
     float _topMargin = 0.1f;
     /// Where it stands in its parent when it is whole on the screen there.
     Vec3 _restPosition{};
+    DrawnParts _drawn;
 };
 
 }  // namespace gameplay

@@ -15,10 +15,12 @@ protected:
     }
 
     /// Starts the game over this test's data folder. One that is running is dropped without quitting.
-    void Launch(std::uint64_t seed, PlayerKind player, app::Audience audience = app::Audience::PLAYERS) {
+    void Launch(std::uint64_t seed, PlayerKind player, app::Audience audience = app::Audience::PLAYERS,
+                std::optional<glm::ivec2> size = {}) {
         series.reset();
         run.reset();
-        run.emplace(app::Options{.dataDir = data.Path(), .settingsFile = settingsFile, .seed = seed}, audience);
+        run.emplace(app::Options{.dataDir = data.Path(), .settingsFile = settingsFile, .size = size, .seed = seed},
+                    audience);
         Log::Received().AddListener([this](const LogLine& line) {
             if (line.level != LogLevel::INFO) problems.push_back(line.message);
         });

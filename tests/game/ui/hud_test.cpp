@@ -1,3 +1,4 @@
+#include <numbers>
 #include <ranges>
 
 #include "engine/math/rect.h"
@@ -167,7 +168,7 @@ TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
                 const std::vector<Rect> taken = HudArea::Taken();
                 ASSERT_GE(taken.size(), 5u);
                 for (const Ref<ClearOfHud>& label : FindComponents<ClearOfHud>()) {
-                    const std::optional<Rect> at = ScreenRectOf(label->GetRectTransform());
+                    const std::optional<Rect> at = DrawnRectOf(label->GetRectTransform(), false);
                     if (!at || !drawn(*label)) continue;
                     for (const Rect& area : taken)
                         EXPECT_FALSE(area.Overlaps(*at)) << label->GetSceneObject().Name() << " at " << width << " x "
@@ -217,10 +218,12 @@ TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
     }
 }
 
-TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsBy) {
+TEST_F(HudTest, APlateAndTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsByKeepOffEachOther) {
     // The barracks shows its recipe, the market its prices and the tower its upgrades to the player in front of them.
     Raise(Building<MarketController>(PLAYER));
-    const auto drawnAt = [](const SceneObject& object) { return *ScreenRectOf(RectTransform::Of(object)); };
+    const auto drawnAt = [](const SceneObject& object) { return DrawnRectOf(RectTransform::Of(object), false); };
+    // Whichever gives way to the other is not drawn.
+    const auto drawn = [](const Component& piece) { return Canvas::RootOf(piece)->Alpha() > 0.05f; };
     for (const Ref<BuildingController>& building :
          {Building<BarracksController>(PLAYER), Building<MarketController>(PLAYER), Building<TowerDefense>(PLAYER)}) {
         // A rival walks up behind it, where his plate would lie over its panels, and on until it clears them by itself.
@@ -233,10 +236,13 @@ TEST_F(HudTest, APlateRisesOverTheRecipesBoardsAndBarsOfTheBuildingItsHeroStands
             for (const Ref<KeepClear>& mark : KeepClear::All()) {
                 if (!mark->Shown() || !mark->GetTransform().IsChildOf(building->GetTransform())) continue;
                 ++panels;
-                const Rect covered = drawnAt(mark->GetSceneObject());
+                if (!drawn(*mark)) continue;
+                const Rect covered = *drawnAt(mark->GetSceneObject());
                 for (const char* army : {"Blue", "Red"}) {
-                    const Rect plate = drawnAt(*At(std::string(army) + "/Hero/Plate"));
-                    if (plate.Intersection(covered).width < plate.width / 10) continue;
+                    const Ref<SceneObject> plateObject = At(std::string(army) + "/Hero/Plate");
+                    if (!drawn(*plateObject->GetComponent<Canvas>())) continue;
+                    const Rect plate = *drawnAt(*plateObject);
+                    if (plate.Intersection(covered).width <= 1) continue;
                     EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1)
                         << army << " over " << mark->GetSceneObject().Name() << " of "
                         << building->GetSceneObject().Name() << ", " << behind << " behind";
@@ -282,6 +288,16 @@ TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeL
     }
 }
 
+TEST_F(HudTest, AFallenRivalTowerOffersItsRebuildButThePlayersOwnDoesNotSinceItsFallEndsTheMatch) {
+    for (const auto& [army, offered] : {std::pair{RIVAL, true}, {PLAYER, false}}) {
+        const Ref<BuildingController> tower = Building<TowerDefense>(army);
+        tower->DebugDoKill();
+        Advance(0.5);
+        const Transform& recipe = *tower->GetTransform().Find("Panel/Recipe");
+        EXPECT_EQ(recipe.LocalScale().x > 0, offered) << Army(army)->armyName;
+    }
+}
+
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "YOU");
     EXPECT_EQ(Reads("Red/Hero/Plate/Name"), Army(RIVAL)->armyName);
@@ -298,6 +314,44 @@ TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
     Advance(3);
     EXPECT_FALSE(Shows("Blue/Hero/ArmyCount"));
     EXPECT_EQ(Reads("Blue/Hero/ArmyCount/Plate/Count"), "0");
+}
+
+TEST_F(HudTest, TheUpgradeBoardOfTheTowerThePlayerStandsAtNeverGivesWayToASitesRecipe) {
+    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
+    const SceneObject& board = tower->GetTransform().Find("Upgrades")->GetSceneObject();
+    const auto shown = [](const Component& piece) { return Canvas::RootOf(piece)->Alpha() > 0.5f; };
+    int seen = 0;
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}, {360, 640}}) {
+        Screen::Resize(width, height);
+        // All around it, near and a little further, where the recipes of the sites beside it stand in its way.
+        for (int step = 0; step < 16; ++step) {
+            const float angle = static_cast<float>(step) * std::numbers::pi_v<float> / 8;
+            const Vec3 offset = Vec3(std::cos(angle), 0, std::sin(angle)) * (step % 2 ? 1.8f : 2.6f);
+            Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + offset);
+            Advance(0.8);
+            const std::optional<Rect> at = DrawnRectOf(RectTransform::Of(board), false);
+            ASSERT_TRUE(at) << width << " x " << height;
+            if (shown(*board.GetComponent<Canvas>())) ++seen;
+            for (const Ref<KeepClear>& mark : KeepClear::All()) {
+                if (mark->GetSceneObject().Name() != "Recipe" || !mark->Shown() || !shown(*mark)) continue;
+                const Rect both = DrawnRectOf(mark->GetRectTransform(), false)->Intersection(*at);
+                EXPECT_FALSE(both.width > 1 && both.height > 1 && !shown(*board.GetComponent<Canvas>()))
+                    << "a recipe hides the board at " << width << " x " << height << ", " << step;
+            }
+        }
+    }
+    EXPECT_GT(seen, 32);
+}
+
+TEST_F(HudTest, ABadgeOverSoldiersAroundTheirHeroRisesOverHisNameAndStaysInSight) {
+    for (int soldier = 0; soldier < 3; ++soldier) Enlist(PLAYER, "data/units/archer");
+    Advance(1);
+    const Ref<SceneObject> badge = At("Blue/Hero/ArmyCount");
+    EXPECT_GT(badge->GetComponent<Canvas>()->Alpha(), 0.5f);
+    const Rect over = *DrawnRectOf(RectTransform::Of(*badge), false);
+    const Rect name = *DrawnRectOf(RectTransform::Of(*At("Blue/Hero/Plate")), false);
+    ASSERT_GT(over.Intersection(name).width, 0);  // side by side, it would lie on the name
+    EXPECT_GE(over.y, name.Max().y - 1);
 }
 
 TEST_F(HudTest, TheNewsNamesRivalsPlainlyAndFades) {

@@ -21,7 +21,7 @@ protected:
     /// A panel over a post at `x` on the ground, as a building carries its board.
     Ref<SceneObject> Post(float x) {
         return Spawn(R"({"children": {"Panel": {"position": [0, 4, 0], "scale": 0.02, "components": {
-            "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {},
+            "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {}, "Image": {},
             "Canvas": {"renderMode": "WORLD", "faceCamera": true}}}}})",
                      {.position = Vec3(x, 0, 0)});
     }

@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+
+#include "engine/math/rect.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/ui/player_name_ui.h"
+#include "game/ui/units_counter_ui.h"
+#include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/keep_clear.h"
+#include "tests/app/whole_game_test.h"
+#include "tools/playtest/match_view.h"
+
+namespace playtest {
+namespace {
+
+/// A piece of the world's UI as the player sees it this frame.
+struct Seen {
+    std::string name;
+    Rect at;
+};
+
+/// How opaque it is drawn: its canvases and groups, and nothing when it or a parent is shrunk away.
+float DrawnAlpha(const Transform& piece) {
+    float alpha = 1;
+    for (const Transform* node = &piece; node; node = node->Parent().Get()) {
+        if (node->LocalScale().x <= 0 || !node->GetSceneObject().IsActiveSelf()) return 0;
+        if (const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        if (const Ref<Canvas> canvas = node->GetComponent<Canvas>()) alpha *= canvas->Alpha();
+    }
+    return alpha;
+}
+
+void AddIfSeen(std::vector<Seen>& seen, std::string name, const Transform& piece, std::optional<Rect> at = {}) {
+    if (DrawnAlpha(piece) <= 0.05f) return;
+    if (!at) at = ScreenRectOf(RectTransform::Of(piece.GetSceneObject()));
+    if (at && at->width > 0 && at->height > 0) seen.push_back({std::move(name), *at});
+}
+
+/// The bars, recipes and boards of the buildings, and the name plate and army badge of each hero.
+std::vector<Seen> WorldPanels() {
+    std::vector<Seen> seen;
+    for (const Ref<KeepClear>& mark : KeepClear::All()) {
+        if (!mark->Shown()) continue;
+        const Transform& piece = mark->GetTransform();
+        const Transform& root = Canvas::RootOf(*mark)->GetTransform();
+        const std::string owner = root.Parent() ? root.Parent()->GetSceneObject().Name() : "";
+        AddIfSeen(seen, owner + "/" + root.GetSceneObject().Name() + "/" + piece.GetSceneObject().Name(), piece);
+    }
+    for (const Ref<ArmyData>& army : Armies()) {
+        const Ref<ArmyController> hero = HeroOf(army);
+        if (!hero) continue;
+        const Transform& plate = PartOf<PlayerNameUI>(hero)->GetTransform();
+        // The name takes the room of its letters, not of the whole line it may fill.
+        const Ref<Text> name = plate.Find("Name")->GetComponent<Text>();
+        std::optional<Rect> at = ScreenRectOf(RectTransform::Of(name->GetSceneObject()));
+        const std::optional<Rect> bar = ScreenRectOf(RectTransform::Of(plate.Find("Bar")->GetSceneObject()));
+        if (at && bar) {
+            const RectTransform& line = name->GetRectTransform();
+            const float share = std::min(1.0f, name->PreferredSize(HORIZONTAL) / std::max(line.Size().x, 1.0f));
+            const float middle = at->x + at->width / 2, half = at->width * share / 2;
+            at = Rect::FromMinMax({std::min(middle - half, bar->x), bar->y},
+                                  {std::max(middle + half, bar->Max().x), at->Max().y});
+        }
+        AddIfSeen(seen, army->armyName + "'s plate", plate, at);
+        const Transform& badge = PartOf<UnitsCounterUI>(hero)->GetTransform();
+        AddIfSeen(seen, army->armyName + "'s badge", *badge.Find("Plate"));
+    }
+    return seen;
+}
+
+/// What the player would see wrong in this frame: two panels on each other, or one cut by the screen's edge.
+std::vector<std::string> Faults() {
+    const std::vector<Seen> seen = WorldPanels();
+    const Rect screen = Rect::FromMinMax({0, 0}, Vec2(Screen::Size()));
+    std::vector<std::string> faults;
+    // Rounding may let two that have made way for each other touch.
+    constexpr float TOUCH = 1;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Rect& at = seen[i].at;
+        if (!at.Overlaps(screen)) continue;  // out of sight
+        if (at.x < screen.x - TOUCH || at.y < screen.y - TOUCH || at.Max().x > screen.Max().x + TOUCH ||
+            at.Max().y > screen.Max().y + TOUCH)
+            faults.push_back(seen[i].name + " is cut by the edge");
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            if (!seen[j].at.Overlaps(screen)) continue;
+            const Rect both = at.Intersection(seen[j].at);
+            if (both.width > TOUCH && both.height > TOUCH) faults.push_back(seen[i].name + " lies on " + seen[j].name);
+        }
+    }
+    // The player's own hero is always seen, and his name stays just over his head: no more than another's name and a
+    // building's bar may come between.
+    const std::vector<Rect> hero = InSight::Taken();
+    if (hero.size() == 1 && hero[0].Overlaps(screen)) {
+        for (const Seen& piece : seen) {
+            const Rect both = piece.at.Intersection(hero[0]);
+            if (piece.name.find('/') != std::string::npos && both.width > TOUCH && both.height > TOUCH)
+                faults.push_back("the player's hero lies under " + piece.name);
+        }
+        const auto plate = std::ranges::find(seen, PlayerArmy()->armyName + "'s plate", &Seen::name);
+        if (plate != seen.end() && plate->at.y - hero[0].Max().y > 3 * plate->at.height)
+            faults.push_back("the player's plate stands far over his head");
+    }
+    return faults;
+}
+
+/// Looks at the world's panels at the end of every frame, once they have been laid out.
+class PanelWatch : public Object {
+public:
+    PanelWatch() { Engine::Current().At(FrameStep::DRAW, {this, &PanelWatch::Look}); }
+
+    int frames = 0;
+    int badFrames = 0;
+    /// The first of each kind.
+    std::map<std::string, int> faults;
+
+private:
+    void Look() {
+        ++frames;
+        const std::vector<std::string> now = Faults();
+        if (!now.empty()) ++badFrames;
+        for (const std::string& fault : now) ++faults[fault];
+    }
+};
+
+class WorldPanelsTest : public WholeGameTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WorldPanelsTest, NoPanelInTheWorldLiesOnAnotherOrIsCutByTheEdgeInAWholeMatch) {
+    const auto [width, height] = GetParam();
+    Launch(static_cast<std::uint64_t>(width + height), PlayerKind::ACTIVE, app::Audience::PLAYERS,
+           glm::ivec2(width, height));
+    const PanelWatch& watch = Engine::Slot<PanelWatch>();
+    series->Begin();
+    const JsonValue report = series->Play();
+    ASSERT_NE(report["result"].AsText(), "UNDECIDED");
+    EXPECT_GT(watch.frames, 60 * 60);
+    std::string seen;
+    for (const auto& [fault, count] : watch.faults) seen += fmt::format("\n  {} ({} frames)", fault, count);
+    EXPECT_EQ(watch.badFrames, 0) << "of " << watch.frames << " frames at " << width << " x " << height << ":" << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, WorldPanelsTest,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1280, 720},
+                                         std::pair{360, 640}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+
+}  // namespace
+}  // namespace playtest
