@@ -125,6 +125,8 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         {R"({"type": "SwordData", "weight": 1})", "bad.json: SwordData.weight: SwordData has no such field"},
         {R"({"type": "SwordData", "grades": [{}, {"edge": "DULL"}]})",
          "bad.json: SwordData.grades.1.edge: expected one of BLUNT, SHARP"},
+        {R"({"assets": {"short": {"type": "SwordData"}, "a/b": {"type": "SwordData"}}})",
+         "bad.json: a/b: the name of an asset cannot hold a '/'"},
         {R"({"type": "SwordData", "bearer": "nobody"})", "bad.json: SwordData.bearer: there is nothing at \"nobody\""},
         {R"({"type": "SwordData", "bearer": "../content/x"})", "bad.json: SwordData.bearer: there is nothing at"},
         {R"({"type": "SwordData", "reach": -1})", "bad.json: SwordData: reach must not be negative"},
@@ -151,6 +153,14 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         }
         EXPECT_EQ(Object::LiveCount(), objects) << json;
     }
+}
+
+TEST_F(ContentTest, AnAssetThatCouldNotBeFoundByItsNameIsNeverListed) {
+    EXPECT_THROW(
+        Content::Define("arms", R"({"assets": {"short": {"type": "SwordData"}, "a/b": {"type": "SwordData"}}})"),
+        ContentError);
+    EXPECT_EQ(Content::LoadAll<SwordData>().size(), 1u);
+    EXPECT_FALSE(Content::TryLoad<SwordData>("arms/short"));
 }
 
 TEST_F(ContentTest, RecordsGoToAndFromJson) {
