@@ -1,4 +1,5 @@
 #include "engine/types/bindable_event.h"
+#include "engine/types/field_limits.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ struct Grade {
     std::optional<std::string> motto;
 
     static void Describe(Type<Grade>& type) {
-        type.Name("Grade").Field("price", &Grade::price).Field("edge", &Grade::edge).Field("motto", &Grade::motto);
+        type.Name("Grade")
+            .Field("price", &Grade::price, AtLeast{0, "a price cannot be negative"})
+            .Field("edge", &Grade::edge)
+            .Field("motto", &Grade::motto);
     }
 };
 
@@ -125,6 +129,8 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         {R"({"type": "SwordData", "weight": 1})", "bad.json: SwordData.weight: SwordData has no such field"},
         {R"({"type": "SwordData", "grades": [{}, {"edge": "DULL"}]})",
          "bad.json: SwordData.grades.1.edge: expected one of BLUNT, SHARP"},
+        {R"({"type": "SwordData", "grades": [{"price": 0}, {"price": -2}]})",
+         "bad.json: SwordData.grades.1.price: -2 is less than 0: a price cannot be negative"},
         {R"({"assets": {"short": {"type": "SwordData"}, "a/b": {"type": "SwordData"}}})",
          "bad.json: a/b: the name of an asset cannot hold a '/'"},
         {R"({"type": "SwordData", "bearer": "nobody"})", "bad.json: SwordData.bearer: there is nothing at \"nobody\""},
