@@ -35,17 +35,6 @@ std::optional<Located> Locate(std::string_view path) {
     return std::nullopt;
 }
 
-JsonValue ParseFile(std::string_view path, std::string_view text) {
-    try {
-        JsonValue json = JsonValue::Parse(text);
-        json.AsMembers();
-        if (const JsonValue* assets = json.Find("assets")) assets->AsMembers();
-        return json;
-    } catch (const FormatError& error) {
-        throw ContentError(fmt::format("{}.json: {}", path, error.what()));
-    }
-}
-
 bool IsAsset(const JsonValue& file) { return file.Find("type") || file.Find("extends"); }
 bool IsCollection(const JsonValue& file) { return !IsAsset(file) && file.Find("assets"); }
 Kind KindOf(const JsonValue& file) {
@@ -124,10 +113,33 @@ std::string Content::ReadFile(std::string_view path) {
 
 fs::path Content::DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
 
+ContentFiles::File ContentFiles::Read(std::string_view path, std::string_view text, int rank) {
+    File file{.json = {}, .rank = rank, .assets = {}};
+    try {
+        file.json = JsonValue::Parse(text);
+        file.json.AsMembers();
+        if (const JsonValue* assets = file.json.Find("assets")) assets->AsMembers();
+    } catch (const FormatError& error) {
+        throw ContentError(fmt::format("{}.json: {}", path, error.what()));
+    }
+    if (!IsCollection(file.json)) return file;
+    const JsonValue::Members& assets = file.json["assets"].AsMembers();
+    for (std::size_t place = 0; place < assets.size(); ++place) {
+        const std::string& name = assets[place].first;
+        if (name == COMMENT) continue;
+        // Its path would lead into a folder, where nothing would find it again.
+        if (name.find('/') != std::string::npos) {
+            throw ContentError(fmt::format("{}.json: {}: the name of an asset cannot hold a '/'", path, name));
+        }
+        file.assets.emplace(name, place);
+    }
+    return file;
+}
+
 void ContentFiles::Define(std::string path, std::string_view json) {
-    JsonValue parsed = ParseFile(path, json);
+    File file = Read(path, json, 0);
     _trees.erase(path);
-    _files.insert_or_assign(std::move(path), File{std::move(parsed), 0});
+    _files.insert_or_assign(std::move(path), std::move(file));
 }
 
 const ContentFiles::File* ContentFiles::Open(std::string_view path) {
@@ -135,7 +147,7 @@ const ContentFiles::File* ContentFiles::Open(std::string_view path) {
     const std::string name = fmt::format("{}.json", path);
     const std::optional<Located> located = Locate(name);
     if (!located) return nullptr;
-    return &_files.emplace(path, File{ParseFile(path, Content::ReadFile(name)), located->rank}).first->second;
+    return &_files.emplace(path, Read(path, Content::ReadFile(name), located->rank)).first->second;
 }
 
 std::optional<ContentFiles::Document> ContentFiles::Find(std::string_view path) {
@@ -144,11 +156,17 @@ std::optional<ContentFiles::Document> ContentFiles::Find(std::string_view path) 
     }
     const std::size_t slash = path.rfind('/');
     const File* file = slash == std::string_view::npos ? nullptr : Open(path.substr(0, slash));
-    const JsonValue* asset =
-        file && IsCollection(file->json) ? file->json["assets"].Find(path.substr(slash + 1)) : nullptr;
-    if (!asset) return std::nullopt;
-    return Document{Kind::ASSET, asset, fmt::format("{}.json: {}", path.substr(0, slash), path.substr(slash + 1)),
-                    file->rank};
+    if (!file) return std::nullopt;
+    const auto asset = file->assets.find(path.substr(slash + 1));
+    if (asset == file->assets.end()) return std::nullopt;
+    return Document{Kind::ASSET, &file->json["assets"].AsMembers()[asset->second].second,
+                    fmt::format("{}.json: {}", path.substr(0, slash), path.substr(slash + 1)), file->rank};
+}
+
+ContentFiles::Document ContentFiles::Get(std::string_view path) {
+    std::optional<Document> document = Find(path);
+    if (!document) throw ContentError(fmt::format("{}: it is listed, but there is nothing at its path", path));
+    return *document;
 }
 
 std::vector<Content::Entry> ContentFiles::List() {
@@ -198,7 +216,7 @@ std::string ContentFiles::TypeNameOf(const JsonValue& asset, int depth) {
 const ContentFiles::Tree& ContentFiles::ExpandTree(const std::string& path) {
     if (const auto known = _trees.find(path); known != _trees.end()) return known->second;
     const Expanding expanding(_expanding, path);
-    const Document document = Find(path).value();
+    const Document document = Get(path);
 
     JsonValue written = *document.json;
     if (document.kind == Kind::SCENE) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/content.h"
@@ -32,6 +33,8 @@ public:
 
     void Define(std::string path, std::string_view json);
     std::optional<Document> Find(std::string_view path);
+    /// The same for a path that `List` gave; throws `ContentError` if there is nothing there after all.
+    Document Get(std::string_view path);
     std::vector<Content::Entry> List();
 
     /// The asset's type and fields, with those of what it extends.
@@ -41,11 +44,18 @@ public:
     const Tree& ExpandTree(const std::string& path);
 
 private:
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
     struct File {
         JsonValue json;
         int rank;
+        /// Where each of a collection's assets stands among its members, so that finding one does not walk them all.
+        std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> assets;
     };
 
+    /// Throws `ContentError` for what is not valid JSON, or is not a file of content.
+    static File Read(std::string_view path, std::string_view text, int rank);
     const File* Open(std::string_view path);
     void Apply(JsonValue& object, const JsonValue& overrides, Tree& tree, const std::string& where);
 

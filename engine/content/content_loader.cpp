@@ -293,8 +293,7 @@ std::vector<std::string> ContentLoader::AssetPaths(const TypeInfo& type) {
     if (!_assetTypes) {
         std::vector<std::pair<std::string, std::string>> assetTypes;
         for (const auto& [path, kind] : _files.List()) {
-            if (kind == Content::Kind::ASSET)
-                assetTypes.emplace_back(path, _files.TypeNameOf(*_files.Find(path)->json));
+            if (kind == Content::Kind::ASSET) assetTypes.emplace_back(path, _files.TypeNameOf(*_files.Get(path).json));
         }
         _assetTypes = std::move(assetTypes);
     }
@@ -311,7 +310,7 @@ DataAsset* ContentLoader::Injected(const TypeInfo& type) {
         // The foremost folder wins, and within it the very type over those derived from it.
         std::multimap<std::pair<int, bool>, std::string> candidates;
         for (const std::string& path : AssetPaths(type)) {
-            const ContentFiles::Document document = *_files.Find(path);
+            const ContentFiles::Document document = _files.Get(path);
             const bool derived = Types().TryResolve(_files.TypeNameOf(*document.json)) != &type;
             candidates.emplace(std::pair(document.rank, derived), path);
         }

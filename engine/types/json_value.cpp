@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/math/scalar.h"
 #include "engine/system/error.h"
@@ -29,13 +31,21 @@ public:
     bool number_float(double value, const std::string&) { return Add(value); }
     bool string(std::string& value) { return Add(std::move(value)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(std::size_t) { return Open(JsonValue::Members()); }
+    bool start_object(std::size_t) {
+        _names.emplace_back();
+        return Open(JsonValue::Members());
+    }
     bool start_array(std::size_t) { return Open(JsonValue::Array()); }
-    bool end_object() { return Close(); }
+    bool end_object() {
+        _names.pop_back();
+        return Close();
+    }
     bool end_array() { return Close(); }
 
     bool key(std::string& name) {
-        if (_open.back().Find(name)) throw FormatError(fmt::format("the member \"{}\" appears twice", name));
+        if (!_names.back().insert(name).second) {
+            throw FormatError(fmt::format("the member \"{}\" appears twice", name));
+        }
         _open.back().AsMembers().emplace_back(std::move(name), JsonValue());
         return true;
     }
@@ -72,6 +82,8 @@ private:
     }
 
     std::vector<JsonValue> _open;
+    /// For each open object, the names that it has so far: a repeat is found without a walk of its members.
+    std::vector<std::unordered_set<std::string>> _names;
 };
 
 nlohmann::ordered_json ToLibrary(const JsonValue& value) {
@@ -84,8 +96,24 @@ nlohmann::ordered_json ToLibrary(const JsonValue& value) {
         result = nlohmann::ordered_json::array();
         for (const JsonValue& item : value.AsArray()) result.push_back(ToLibrary(item));
     } else if (value.IsObject()) {
+        // The library's object finds a key by walking its members, so a large one is filled through its list: a
+        // name given twice still keeps its first place and its last value.
+        constexpr std::size_t SHORT_WALK = 16;
         result = nlohmann::ordered_json::object();
-        for (const auto& [key, member] : value.AsMembers()) result[key] = ToLibrary(member);
+        if (value.AsMembers().size() <= SHORT_WALK) {
+            for (const auto& [key, member] : value.AsMembers()) result[key] = ToLibrary(member);
+            return result;
+        }
+        auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
+            result.get_ref<nlohmann::ordered_json::object_t&>());
+        std::unordered_map<std::string_view, std::size_t> places;
+        for (const auto& [key, member] : value.AsMembers()) {
+            if (const auto [place, added] = places.try_emplace(key, members.size()); !added) {
+                members[place->second].second = ToLibrary(member);
+            } else {
+                members.emplace_back(key, ToLibrary(member));
+            }
+        }
     }
     return result;
 }

@@ -5,9 +5,22 @@
 
 #include <cstdlib>
 
+#include "engine/types/field_limits.h"
 #include "engine/types/type.h"
 
 namespace engine {
+
+namespace {
+
+/// Empty when the value keeps to the limit.
+std::string BelowLimit(const AtLeast& limit, const JsonValue& json) {
+    if (json.IsNumber() && json.AsNumber() < limit.least) {
+        return fmt::format("{} is less than {}: {}", json.Dump(), limit.least, limit.why);
+    }
+    return {};
+}
+
+}  // namespace
 
 void ValueReader::ReadAt(std::string_view step, const ValueType& type, void* value, const JsonValue& json) {
     _steps.emplace_back(step);
@@ -21,6 +34,12 @@ void ValueReader::ReadFields(const TypeInfo& type, void* instance, const JsonVal
         if (field && !field->isStatic) {
             if (value.IsNull()) continue;
             ReadAt(key, *field->type, field->Address(type.Upcast(instance, *field->declaringType)), value);
+            if (const AtLeast* limit = field->FindMark<AtLeast>()) {
+                if (const std::string fault = BelowLimit(*limit, value); !fault.empty()) {
+                    _steps.push_back(key);
+                    throw FormatError(fault);
+                }
+            }
         } else if (_mode == Mode::STRICT && key != "//") {
             _steps.push_back(key);
             throw FormatError(fmt::format("{} has no such field", type.ShortName()));

@@ -1,5 +1,6 @@
 #include "game/buildings/building_data.h"
 
+#include "engine/types/field_limits.h"
 #include "game/resources/resource_reward_data.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 void BuildingData::RecipeItem::Describe(Type<RecipeItem>& type) {
     type.Name("Building.Data.BuildingData+RecipeItem")
         .Field("resourceRewardData", &RecipeItem::resourceRewardData)
-        .Field("amount", &RecipeItem::amount);
+        .Field("amount", &RecipeItem::amount, AtLeast{0, "a price cannot be negative"});
 }
 
 void BuildingData::Describe(Type<BuildingData>& type) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/types/field_limits.h"
 #include "game/layer.h"
 #include "gameplay/entities/entity_behavior.h"
 
@@ -21,7 +22,7 @@ public:
     struct UpgradeLevel {
         static void Describe(Type<UpgradeLevel>& type) {
             type.Generic("Utils.UpgradableData+UpgradeLevel")
-                .Field("price", &UpgradeLevel::price)
+                .Field("price", &UpgradeLevel::price, AtLeast{0, "a price cannot be negative"})
                 .Field("value", &UpgradeLevel::value);
         }
 

@@ -23,6 +23,9 @@ class LevelData;
 class LevelDataSet : public GenericDataSet<LevelData> {
 public:
     static void Describe(Type<LevelDataSet>& type);
+
+protected:
+    void OnLoaded() override;
 };
 
 /// One place to play a match.

@@ -1,5 +1,6 @@
 #include "game/units/unit_data.h"
 
+#include "engine/types/field_limits.h"
 #include "game/resources/resource_reward_data.h"
 #include "game/units/unit_controller.h"
 
@@ -11,7 +12,7 @@ void UnitData::Describe(Type<UnitData>& type) {
         .Inject("_buyData", &UnitData::_buyData)
         .Field("unitControllerTemplate", &UnitData::unitControllerTemplate)
         .Field("resourceRewardData", &UnitData::resourceRewardData)
-        .Field("amount", &UnitData::amount)
+        .Field("amount", &UnitData::amount, AtLeast{0, "a price cannot be negative"})
         .Field("image", &UnitData::image)
         .Field("icon", &UnitData::icon)
         .Field("unitName", &UnitData::unitName)

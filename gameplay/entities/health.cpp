@@ -1,9 +1,12 @@
 #include "gameplay/entities/health.h"
 
+#include "engine/types/field_limits.h"
+
 namespace gameplay {
 
 void HealthData::Describe(Type<HealthData>& type) {
-    type.Name("Tarvex.Health.Data.HealthData").Field("startHp", &HealthData::startHp);
+    type.Name("Tarvex.Health.Data.HealthData")
+        .Field("startHp", &HealthData::startHp, AtLeast{1, "what has no hit points falls as it appears"});
 }
 
 void Health::Describe(Type<Health>& type) {

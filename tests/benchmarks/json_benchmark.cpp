@@ -1,4 +1,5 @@
-// How fast the lenient JSON model reads and prints. The rates should not fall as documents grow or nest.
+// How fast both JSON readers read and print. The rates should not fall as documents grow or nest, nor as an object
+// gains members.
 
 #include <fmt/format.h>
 
@@ -6,8 +7,13 @@
 #include <functional>
 
 #include "core/json/json.h"
+#include "engine/system/error.h"
+#include "engine/types/json_value.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 std::string Joined(char open, std::size_t bytes, const std::function<std::string(int)>& element) {
     std::string text(1, open);
@@ -23,19 +29,56 @@ std::string Nested(int depth) {
 }
 
 void Measure(std::string_view name, const std::string& text) {
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double> reading = std::chrono::hours(1), printing = reading;
+    Seconds reading = std::chrono::hours(1), printing = reading;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
         const core::JSON document = core::JSON::Parse(text);
         const auto read = Clock::now();
         const std::string printed = document->ToString();
-        printing = std::min<decltype(printing)>(printing, Clock::now() - read);
-        reading = std::min<decltype(reading)>(reading, read - start);
+        printing = std::min<Seconds>(printing, Clock::now() - read);
+        reading = std::min<Seconds>(reading, read - start);
     }
     const double megabytes = static_cast<double>(text.size()) / 1e6;
     fmt::print("{:<12}{:6.1f} MB   reads {:4.0f} MB/s   prints {:4.0f} MB/s\n", name, megabytes,
                megabytes / reading.count(), megabytes / printing.count());
+}
+
+/// One object of that many members, each named once.
+std::string ObjectOf(int members) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) text += fmt::format(R"({}"asset{}":{{"startHp":{}}})", i ? "," : "", i, i);
+    return text + "}";
+}
+
+/// The best of three readings of the object by each reader and printings by the strict one, or an empty text when a
+/// reader does not keep every member, the print differs from the text, or a repeated member goes through where it
+/// should be refused.
+std::string MeasureMembers(int members) {
+    const std::string text = ObjectOf(members);
+    const std::string repeated = text.substr(0, text.size() - 1) + R"(,"asset0":{}})";
+    Seconds strict = std::chrono::hours(1), strictPrint = strict, lenient = strict;
+    for (int run = 0; run < 3; ++run) {
+        auto start = Clock::now();
+        const engine::JsonValue document = engine::JsonValue::Parse(text);
+        strict = std::min<Seconds>(strict, Clock::now() - start);
+        start = Clock::now();
+        const std::string printed = document.Dump();
+        strictPrint = std::min<Seconds>(strictPrint, Clock::now() - start);
+        start = Clock::now();
+        const core::JSON node = core::JSON::Parse(text);
+        lenient = std::min<Seconds>(lenient, Clock::now() - start);
+        if (document.AsMembers().size() != static_cast<std::size_t>(members) || node->Count() != members ||
+            printed != text) {
+            return {};
+        }
+    }
+    try {
+        engine::JsonValue::Parse(repeated);
+        return {};
+    } catch (const engine::FormatError&) {
+    }
+    return fmt::format("{:>7} members   strict reads {:8.1f} ms, prints {:8.1f} ms   lenient reads {:8.1f} ms", members,
+                       strict.count() * 1e3, strictPrint.count() * 1e3, lenient.count() * 1e3);
 }
 
 }  // namespace
@@ -49,5 +92,13 @@ int main() {
         Measure("one object", Joined('{', bytes, [](int i) { return fmt::format(R"("key{0}":{0})", i); }));
         Measure("10 deep", Joined('[', bytes, [](int) { return Nested(10); }));
         Measure("500 deep", Joined('[', bytes, [](int) { return Nested(500); }));
+    }
+    for (const int members : {10'000, 100'000}) {
+        const std::string line = MeasureMembers(members);
+        if (line.empty()) {
+            fmt::print(stderr, "An object of {} members was not read as it is: no figure for it\n", members);
+            return 1;
+        }
+        fmt::print("{}\n", line);
     }
 }

@@ -1,8 +1,16 @@
 #include "tools/playtest/check.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
+#include "game/buildings/building_controller.h"
+#include "game/buildings/tower_defense.h"
+#include "game/level/level_data.h"
 
 namespace playtest {
 
@@ -18,6 +26,28 @@ void CreateTemplate(const std::string& path) {
     holder->SetActive(false);
     Destroy(holder);
     Instantiate(Content::Load<SceneObject>(path), {.parent = holder->GetTransform()});
+}
+
+/// A level gives each army a tower, which falls when the army is beaten, and sites to build on. Without them a match
+/// cannot be won, or there is nothing to do in it.
+void CheckLevels() {
+    for (const Ref<LevelData>& level : Content::LoadAll<LevelData>()) {
+        const std::string& path = level->scene.ScenePath();
+        const auto fault = [&](std::string_view why) {
+            Log::Error(fmt::format("{}: LevelData.scene: {} {}", level->Path(), path, why));
+        };
+        const Ref<SceneObject> scene = Content::TryLoad<SceneObject>(path);
+        if (!scene) {
+            fault("is no scene");
+            continue;
+        }
+        const auto buildings = scene->GetComponentsInChildren<BuildingController>(Inactive::INCLUDE);
+        const auto towers = std::ranges::count_if(buildings, [](const Ref<BuildingController>& building) {
+            return bool(building->GetSceneObject().GetComponent<TowerDefense>());
+        });
+        if (towers == 0) fault("has no tower, so no army can be beaten");
+        if (std::cmp_equal(towers, buildings.size())) fault("has no building site, so no army can build");
+    }
 }
 
 void CreateScene(GameRun& run, const std::string& path) {
@@ -40,6 +70,11 @@ JsonValue CheckContent(GameRun& run) {
         } catch (const Error& error) {
             Log::Error(error.what());
         }
+    }
+    try {
+        CheckLevels();
+    } catch (const Error& error) {
+        Log::Error(error.what());
     }
     return JsonValue::Members{{"assets", counts[Content::Kind::ASSET]},
                               {"templates", counts[Content::Kind::TEMPLATE]},

@@ -1,4 +1,5 @@
 #include "engine/types/bindable_event.h"
+#include "engine/types/field_limits.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -15,7 +16,10 @@ struct Grade {
     std::optional<std::string> motto;
 
     static void Describe(Type<Grade>& type) {
-        type.Name("Grade").Field("price", &Grade::price).Field("edge", &Grade::edge).Field("motto", &Grade::motto);
+        type.Name("Grade")
+            .Field("price", &Grade::price, AtLeast{0, "a price cannot be negative"})
+            .Field("edge", &Grade::edge)
+            .Field("motto", &Grade::motto);
     }
 };
 
@@ -125,6 +129,10 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         {R"({"type": "SwordData", "weight": 1})", "bad.json: SwordData.weight: SwordData has no such field"},
         {R"({"type": "SwordData", "grades": [{}, {"edge": "DULL"}]})",
          "bad.json: SwordData.grades.1.edge: expected one of BLUNT, SHARP"},
+        {R"({"type": "SwordData", "grades": [{"price": 0}, {"price": -2}]})",
+         "bad.json: SwordData.grades.1.price: -2 is less than 0: a price cannot be negative"},
+        {R"({"assets": {"short": {"type": "SwordData"}, "a/b": {"type": "SwordData"}}})",
+         "bad.json: a/b: the name of an asset cannot hold a '/'"},
         {R"({"type": "SwordData", "bearer": "nobody"})", "bad.json: SwordData.bearer: there is nothing at \"nobody\""},
         {R"({"type": "SwordData", "bearer": "../content/x"})", "bad.json: SwordData.bearer: there is nothing at"},
         {R"({"type": "SwordData", "reach": -1})", "bad.json: SwordData: reach must not be negative"},
@@ -151,6 +159,14 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         }
         EXPECT_EQ(Object::LiveCount(), objects) << json;
     }
+}
+
+TEST_F(ContentTest, AnAssetThatCouldNotBeFoundByItsNameIsNeverListed) {
+    EXPECT_THROW(
+        Content::Define("arms", R"({"assets": {"short": {"type": "SwordData"}, "a/b": {"type": "SwordData"}}})"),
+        ContentError);
+    EXPECT_EQ(Content::LoadAll<SwordData>().size(), 1u);
+    EXPECT_FALSE(Content::TryLoad<SwordData>("arms/short"));
 }
 
 TEST_F(ContentTest, RecordsGoToAndFromJson) {
