@@ -10,7 +10,16 @@ Routine WatchEnd(Ref<Animator> animator, int layer, bool deactivateAtEnd, Callba
     co_await NextFrame();
     const Ref<AnimationClip> clip = animator ? animator->CurrentClip(layer) : nullptr;
     if (!clip) co_return;
+    const int played = animator->CurrentState(layer).nameHash;
     co_await WaitForSeconds(clip->Length());
+    // A frame longer than the ones before it ends that wait before the animator has advanced as far, and switched off
+    // then it would hold a pose from the middle of the clip until the next one.
+    const auto shown = [animator, layer, played] {
+        if (!animator || !animator->IsActiveAndEnabled()) return true;
+        const AnimatorStateInfo state = animator->CurrentState(layer);
+        return state.nameHash != played || state.normalizedTime >= 1;
+    };
+    co_await WaitUntil(shown);
     if (deactivateAtEnd && animator) animator->SetEnabled(false);
     ended();
 }

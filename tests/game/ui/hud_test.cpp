@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-using testing::AllOf, testing::Ge, testing::Le, testing::StartsWith;
+using testing::AllOf, testing::Each, testing::Ge, testing::Le, testing::StartsWith;
 using ResourceAmounts = std::map<Ref<ResourceRewardData>, float>;
 
 class HudTest : public ShippedUiTest {
@@ -566,6 +566,30 @@ TEST_F(ShopTest, RunningOutEndsTheHoldAndGreysTheCardUntilThereIsEnoughAgain) {
     EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DEFAULT);
     EXPECT_EQ(portrait.GrayscaleAmount(), 0);
     EXPECT_EQ(bought, 5);
+}
+
+// A frame that takes far longer than those before it, as when the device stalls, while the cards slide.
+TEST_F(ShopTest, ALongFrameWhileTheCardsSlideLeavesEveryCardAtTheSizeOfTheShopsState) {
+    const auto sizes = [] {
+        std::vector<std::pair<float, float>> each;
+        for (const Ref<BarracksUIItem>& item : FindComponent<BarracksUI>()->Items()) {
+            each.emplace_back(item->GetComponent<RectTransform>()->SizeDelta().x,
+                              item->GetTransform().Find("Card")->LocalScale().x);
+        }
+        return each;
+    };
+    const std::pair<float, float> closed{228, 0.72f};
+    const std::pair<float, float> open{316, 1};
+    for (const int framesBefore : {1, 2, 3, 4, 5}) {
+        for (const auto& [distance, rest] : {std::pair{6.0f, closed}, std::pair{3.0f, open}}) {
+            StandFromBarracks(distance);
+            Step(framesBefore);
+            Step(1, 0.25);
+            Advance(1);
+            EXPECT_THAT(sizes(), Each(rest)) << distance << " m away, the long frame after " << framesBefore;
+        }
+    }
+    EXPECT_EQ(bought, 0);
 }
 
 TEST_F(ShopTest, WalkingAwayClosesItAndComingBackOpensIt) {

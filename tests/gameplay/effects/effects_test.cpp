@@ -1,3 +1,4 @@
+#include "engine/math/name_hash.h"
 #include "engine/physics/convex_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
@@ -232,6 +233,24 @@ TEST_F(EffectsTest, AnAnimatorRunsOnlyForTheLastClipThatWasPlayed) {
     Advance(0.2);
     EXPECT_FALSE(animator->IsEnabled());
     EXPECT_EQ(ends, 1);
+}
+
+// A frame longer than the two before it ends the clip's length before the animator has advanced that far.
+TEST_F(EffectsTest, AnAnimatorIsSwitchedOffOnlyOnceItHasShownTheClipsLastPose) {
+    const auto animator = Spawn<Animator>(R"({"components": {"Animator": {"controller": {"layers": [{"states": {
+        "Rest": {}, "Grow": {"clip": {"tracks": {"": {"scale": [[0, 0.5], [0.2, 1]]}}}}}}]}}}})");
+    AnimatorOptimizer optimizer(animator, animator);
+    for (const int framesBefore : {1, 2, 3}) {
+        animator->GetTransform().SetLocalScale(Vec3(0.5f));
+        int ends = 0;
+        optimizer.Play(NameHash("Grow"), 0, 0, true, [&] { ++ends; });
+        Step(framesBefore);
+        Step(1, 0.25);
+        Step(2);
+        EXPECT_FALSE(animator->IsEnabled()) << framesBefore;
+        EXPECT_EQ(animator->GetTransform().LocalScale(), Vec3(1)) << framesBefore;
+        EXPECT_EQ(ends, 1) << framesBefore;
+    }
 }
 
 }  // namespace
