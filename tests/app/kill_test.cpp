@@ -39,9 +39,7 @@ TEST(KilledGame, StartsAgainWithEveryMatchItHadReportedAsSaved) {
         while (const std::optional<std::string> line = run.ReadLine()) {
             if (const auto played = GamesPlayed(*line)) reported = *played;
         }
-        // An undecided match ends a run by itself, which is as good a moment as any.
-        const int status = run.Wait().status;
-        EXPECT_TRUE(status == -SIGKILL || status == 0) << status;
+        EXPECT_EQ(run.Wait().status, -SIGKILL);
     }
 
     const ChildProcess::Outcome last = ChildProcess(play(99, 1)).Wait();
@@ -49,9 +47,8 @@ TEST(KilledGame, StartsAgainWithEveryMatchItHadReportedAsSaved) {
     ASSERT_THAT(last.lines, testing::SizeIs(1));
     // A kill may fall between a save and its report, so the store may hold a match more than was told.
     const std::int64_t played = *GamesPlayed(last.lines[0]);
-    const int decided = JsonValue::Parse(last.lines[0])["result"].AsText() == "UNDECIDED" ? 0 : 1;
-    EXPECT_GE(played, reported + decided);
-    EXPECT_LE(played, reported + decided + KILLS);
+    EXPECT_GE(played, reported + 1);
+    EXPECT_LE(played, reported + 1 + KILLS);
 }
 
 }  // namespace

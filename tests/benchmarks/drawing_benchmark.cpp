@@ -79,4 +79,10 @@ int main(int argc, char** argv) {
                figures.size(), milliseconds.front(), milliseconds[TIMED_FRAMES / 2],
                milliseconds[TIMED_FRAMES * 99 / 100], statistics.drawCalls, statistics.triangles);
     if (argc > 2) display.SaveScreenshot(argv[2]);
+    // Each figure is more than a hundred triangles, so a picture with fewer has lost them.
+    if (statistics.triangles < static_cast<int>(figures.size()) * 100) {
+        fmt::print(stderr, "the figures were not drawn: {} triangles for {} figures\n", statistics.triangles,
+                   figures.size());
+        return 1;
+    }
 }

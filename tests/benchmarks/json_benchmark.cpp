@@ -28,19 +28,27 @@ std::string Nested(int depth) {
     return text + "1" + std::string(depth, '}');
 }
 
+/// Documents that did not print back as they were written: their rates would not be of the whole text.
+int g_faults = 0;
+
 void Measure(std::string_view name, const std::string& text) {
     Seconds reading = std::chrono::hours(1), printing = reading;
+    std::string printed;
     for (int run = 0; run < 5; ++run) {
         const auto start = Clock::now();
         const core::JSON document = core::JSON::Parse(text);
         const auto read = Clock::now();
-        const std::string printed = document->ToString();
+        printed = document->ToString();
         printing = std::min<Seconds>(printing, Clock::now() - read);
         reading = std::min<Seconds>(reading, read - start);
     }
     const double megabytes = static_cast<double>(text.size()) / 1e6;
     fmt::print("{:<12}{:6.1f} MB   reads {:4.0f} MB/s   prints {:4.0f} MB/s\n", name, megabytes,
                megabytes / reading.count(), megabytes / printing.count());
+    if (printed != text) {
+        fmt::print(stderr, "{}: what was read prints as {} bytes of {}\n", name, printed.size(), text.size());
+        ++g_faults;
+    }
 }
 
 /// One object of that many members, each named once.
@@ -101,4 +109,5 @@ int main() {
         }
         fmt::print("{}\n", line);
     }
+    return g_faults == 0 ? 0 : 1;
 }

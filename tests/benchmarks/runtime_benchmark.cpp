@@ -30,13 +30,17 @@ struct Sleeper : Component {
 };
 
 struct Ticker : Component {
-    void Update() override {}
+    void Update() override { ++updates; }
+    /// So that the figure is known to include them.
+    inline static std::int64_t updates = 0;
 };
+
+constexpr int RUNS = 1001;
 
 template <class Work>
 double MedianMicroseconds(Work work) {
     std::vector<double> times;
-    for (int i = 0; i < 1001; ++i) {
+    for (int i = 0; i < RUNS; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -62,6 +66,15 @@ int main() {
     fmt::print("with 10,000 components without a per-frame hook: {:.2f} us\n", MedianMicroseconds(frame));
     AddMany<Ticker>();
     fmt::print("with 10,000 more that do nothing in Update: {:.2f} us\n", MedianMicroseconds(frame));
+    if (Ticker::updates != RUNS * 10'000) {
+        fmt::print(stderr, "{} calls of Update where there should have been {}\n", Ticker::updates, RUNS * 10'000);
+        return 1;
+    }
+    std::vector<int> grown;
+    if (CountAllocations([&] { grown.resize(1000); }) == 0) {
+        fmt::print(stderr, "the allocations are not counted\n");
+        return 1;
+    }
     fmt::print("allocations in such a frame: {}\n", CountAllocations(frame));
 
     JsonValue root;
@@ -84,5 +97,8 @@ int main() {
     fmt::print("finding its first component of a kind, 1,000 times: {:.2f} us\n", MedianMicroseconds([&] {
                    for (int i = 0; i < 1000; ++i) found += static_cast<bool>(copy->GetComponent<Sleeper>());
                }));
-    fmt::print("({})\n", found);
+    if (found != RUNS * 1000) {
+        fmt::print(stderr, "{} components found where there should have been {}\n", found, RUNS * 1000);
+        return 1;
+    }
 }

@@ -41,7 +41,8 @@ struct FrameCounter : Component {
     void Update() override {
         if (++frames == 120) Engine::RequestQuit();
     }
-    int frames = 0;
+    /// Read after the loop, when the counter itself may be gone.
+    inline static int frames = 0;
 };
 
 }  // namespace
@@ -57,6 +58,10 @@ int main() {
     const double drawingReady = MillisecondsSince(launch);
     int frames = 0;
     for (; !AtHome() && frames < 600; ++frames) engine.RunFrame(1.0 / 60);
+    if (!AtHome()) {
+        fmt::print(stderr, "the home screen did not come in {} frames\n", frames);
+        return 1;
+    }
     display.Draw();
     fmt::print(
         "home screen drawn {:.0f} ms after launch, in {} frames: the game started after {:.0f} ms, and drawing "
@@ -68,6 +73,10 @@ int main() {
             const Steady::time_point start = Steady::now();
             const Ref<Scene> scene = Scenes::Load(level);
             const double loaded = MillisecondsSince(start);
+            if (!scene) {
+                fmt::print(stderr, "{} did not load\n", level);
+                return 1;
+            }
             engine.RunFrame(1.0 / 60);
             fmt::print("{} loaded {}: {:.1f} ms, and its first frame {:.1f} ms\n", level, time, loaded,
                        MillisecondsSince(start) - loaded);
@@ -83,6 +92,12 @@ int main() {
     const double cpuStart = CpuSeconds();
     engine.Run();
     const double wall = MillisecondsSince(start) / 1000;
-    fmt::print("the loop ran 120 frames in {:.2f} s, and was busy for {:.0f}% of it\n", wall,
-               100 * (CpuSeconds() - cpuStart) / wall);
+    const double busy = CpuSeconds() - cpuStart;
+    // A loop that ended early, or did not hold a rate, has nothing to rest between.
+    if (FrameCounter::frames != 120 || Time::TargetFrameRate() <= 0) {
+        fmt::print(stderr, "the loop ran {} frames of 120 at a target of {} a second\n", FrameCounter::frames,
+                   Time::TargetFrameRate());
+        return 1;
+    }
+    fmt::print("the loop ran 120 frames in {:.2f} s, and was busy for {:.0f}% of it\n", wall, 100 * busy / wall);
 }

@@ -1,11 +1,15 @@
 #include "tools/playtest/crowd.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/content.h"
 #include "engine/math/random.h"
+#include "engine/system/log.h"
 #include "game/ai/hero_ai.h"
 #include "game/army/army_runtime_set.h"
 #include "game/hero/character_mover.h"
 #include "game/match/in_game_spawner_root.h"
+#include "game/profile/player_profile.h"
 #include "game/units/unit_controller.h"
 #include "tools/playtest/match.h"
 #include "tools/playtest/timing.h"
@@ -61,9 +65,23 @@ private:
     int _recruited = 0;
 };
 
+/// Says what makes the figures meaningless, if anything does: a fight in which nobody fell, or one without soldiers,
+/// measures an idle world, and a picture without triangles measures nothing drawn.
+void CheckPremises(const JsonValue& report, int units, bool render) {
+    if (report["units_mean"].AsInteger() < units / 2) {
+        Log::Error(fmt::format("Only {} of {} soldiers stood on the field at a time", report["units_mean"].AsInteger(),
+                               units));
+    }
+    if (report["deaths"].AsInteger() == 0)
+        Log::Error(fmt::format("Nobody fell in {} frames: the armies never fought", FRAMES));
+    if (render && report["triangles"].AsInteger() == 0) Log::Error("Nothing was drawn");
+}
+
 }  // namespace
 
 JsonValue MeasureCrowd(GameRun& run, int units, bool render) {
+    // The first match of a fresh profile stands still while its tutorial shows; this player has seen it.
+    Content::Injected<PlayerProfile>()->CurrentProfile().tuto = false;
     MatchSeries(run, {.player = PlayerKind::IDLE}).Begin();
 
     const int seats = static_cast<int>(Armies().size());
@@ -99,6 +117,7 @@ JsonValue MeasureCrowd(GameRun& run, int units, bool render) {
         report.Set("draw_calls", RoundToInt(Percentile(drawCalls, 0.5)));
         report.Set("triangles", RoundToInt(Percentile(triangles, 0.5)));
     }
+    CheckPremises(report, units, render);
     return report;
 }
 

@@ -83,12 +83,13 @@ JsonValue MatchSeries::Play() {
     MatchRecord record;
     const std::int64_t level = Content::Injected<XpData>()->GetStep(Profile().xp).Level();
     std::vector<double> frameMs;
+    int mostTriangles = 0;
     _player->SetEnabled(true);
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
         const Stopwatch::time_point start = Stopwatch::now();
         _run.Step();
         if (_options.draw) {
-            _run.Display().Draw();
+            mostTriangles = std::max(mostTriangles, _run.Display().Draw().triangles);
             frameMs.push_back(MillisecondsSince(start));
         }
         record.Watch();
@@ -110,6 +111,8 @@ JsonValue MatchSeries::Play() {
     if (_options.draw) {
         report.Set("frame_ms_p50", Rounded(Percentile(frameMs, 0.5), 2));
         report.Set("frame_ms_p99", Rounded(Percentile(frameMs, 0.99), 2));
+        // Frames of a blank picture would time nothing.
+        if (mostTriangles == 0) Log::Error(fmt::format("Nothing was drawn in match {}", _match));
     }
     return report;
 }
@@ -147,7 +150,12 @@ void PlayMatches(GameRun& run, int count, const MatchOptions& options) {
             series.Begin();
             const JsonValue report = series.Play();
             PrintLine(report);
-            if (report["result"] == "UNDECIDED") return;
+            if (report["result"] == "UNDECIDED") {
+                // The game did not end a match, and the matches asked for are not all played.
+                Log::Error(fmt::format("Match {} was still undecided after {} s of play, and ended the run", i + 1,
+                                       MatchSeries::LONGEST_MATCH));
+                return;
+            }
             series.WatchTheEnd();
         }
     } catch (const MatchSeries::Stuck& stuck) {
