@@ -1,5 +1,7 @@
 #include "tests/app/whole_game_test.h"
 
+#include "engine/render/camera.h"
+#include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ai/hero_ai.h"
@@ -12,6 +14,7 @@
 #include "gameplay/entities/health.h"
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/match_record.h"
+#include "tools/playtest/novice_player.h"
 
 namespace playtest {
 
@@ -93,7 +96,7 @@ TEST_F(WholeGameTest, AHeroWhoStandsAtHisMarketWhileItTakesHisLoadIsBusy) {
     MatchRecord record;
     for (int frames = 0; Me().Carried(wood) > 0 && frames < RoundToInt(10 / FRAME_SECONDS); ++frames) {
         run->Step();
-        record.Watch();
+        record.Watch(Me().GetThumb().Dragging());
     }
     ASSERT_EQ(Me().Carried(wood), 0);
     const JsonValue armies = record.ArmiesToJson();
@@ -217,7 +220,71 @@ TEST_F(WholeGameTest, ALearnerBuildsAndRecruitsButNeverUpgradesAndTheSameSeedPla
     EXPECT_GT(learner["built"].AsInteger(), 0);
     EXPECT_GT(learner["units_bought"].AsInteger(), 0);
     EXPECT_EQ(learner["upgrades"].AsInteger(), 0);
+    EXPECT_LT(report["stuck_s"].AsNumber(), 3);
     EXPECT_EQ(PlayAFirstMatch(7, PlayerKind::NOVICE).Dump(), report.Dump());
+}
+
+// The learner knows the rival towers from the intro's look over the level, and picks its trees and rocks from those
+// that its screen shows, however many more stand elsewhere.
+TEST_F(WholeGameTest, ALearnerKnowsWhatTheIntroShowedAndPicksOnlyFromWhatIsOnScreen) {
+    Launch(3, PlayerKind::NOVICE);
+    series->Begin();
+    const ScreenView& view = dynamic_cast<const NovicePlayer&>(Me()).View();
+    EXPECT_EQ(view.RivalTowersStanding().size(), Armies().size() - 1);
+    const auto onScreen = [](const Vec3& world) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint(world);
+        return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= Screen::Size().x &&
+               point.y <= Screen::Size().y;
+    };
+    int framesWithNodesOutOfSight = 0;
+    int framesWithANodeInSight = 0;
+    for (int frame = 0; frame < RoundToInt(40 / FRAME_SECONDS); ++frame) {
+        run->Step();
+        const auto& nodes = Content::Injected<ResourcesControllerIngameSet>()->List();
+        framesWithNodesOutOfSight += std::ranges::any_of(
+            nodes, [&](const Ref<ResourceController>& node) { return !onScreen(node->GetTransform().Position()); });
+        const Ref<ResourceController> picked = view.NearestNode();
+        if (!picked) continue;
+        ++framesWithANodeInSight;
+        ASSERT_TRUE(onScreen(picked->GetTransform().Position())) << "at frame " << frame;
+    }
+    EXPECT_GT(framesWithNodesOutOfSight, 0);
+    EXPECT_GT(framesWithANodeInSight, 0);
+
+    // With the camera brought down close over the hero for a moment, nothing else is in sight, though it all stands.
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 hero = Me().Hero()->EntityTransform().Position();
+    camera->GetTransform().SetPosition(hero + (camera->GetTransform().Position() - hero) * 0.05f);
+    ASSERT_TRUE(view.Hero());
+    ASSERT_FALSE(std::ranges::any_of(Content::Injected<ResourcesControllerIngameSet>()->List(),
+                                     [&](const auto& node) { return onScreen(node->GetTransform().Position()); }));
+    EXPECT_FALSE(view.NearestNode());
+    EXPECT_FALSE(view.NearestPickup(INFINITE));
+    EXPECT_EQ(view.RivalTowersStanding().size(), Armies().size() - 1) << "what it saw, it remembers";
+}
+
+// A drag that gets the hero nowhere is what the rows call being stuck; standing still with the thumb off is not.
+TEST_F(WholeGameTest, DraggingAHeroIntoAWallCountsAsStuckAndStandingStillDoesNot) {
+    Launch(2, PlayerKind::IDLE);
+    series->Begin();
+    PutTheBotsToSleep();
+    MatchRecord record;
+    const auto drag = [&](const Vec3& way, double seconds) {
+        for (int frames = RoundToInt(seconds / FRAME_SECONDS); frames > 0; --frames) {
+            if (way != Vec3()) Me().GetThumb().Steer(way);
+            run->Step();
+            record.Watch(Me().GetThumb().Dragging());
+        }
+    };
+    drag({-1, 0, 0}, 2);
+    EXPECT_LT(record.LongestStuck(), 0.5) << "on the way to the wall";
+    drag({-1, 0, 0}, 5);
+    const double stuck = record.LongestStuck();
+    EXPECT_GT(stuck, 2);
+    Me().GetThumb().Lift();
+    drag({}, 4);
+    drag({1, 0, 0}, 2);
+    EXPECT_EQ(record.LongestStuck(), stuck);
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {

@@ -61,6 +61,8 @@ void MatchSeries::Begin() {
         Wait(1.5);
         Shoot("home");
     }
+    // From here on the player watches the screen, so that it sees the intro's look over the level.
+    _player->SetEnabled(true);
     const char* button = atHome ? "PlayButton" : "PlayAgainButton";
     StepUntil(button, [&] { return _player->GetThumb().Tap(FindSceneObject(button)); });
 
@@ -92,7 +94,7 @@ JsonValue MatchSeries::Play() {
             mostTriangles = std::max(mostTriangles, _run.Display().Draw().triangles);
             frameMs.push_back(MillisecondsSince(start));
         }
-        record.Watch();
+        record.Watch(_player->GetThumb().Dragging());
         if (record.Seconds() < nextShot) continue;
         Shoot(fmt::format("play_{:03.0f}s", nextShot));
         nextShot += SECONDS_BETWEEN_SHOTS;
@@ -102,6 +104,7 @@ JsonValue MatchSeries::Play() {
                                           {"player_level", level},
                                           {"result", record.Result()},
                                           {"seconds", Rounded(record.Seconds(), 1)},
+                                          {"stuck_s", Rounded(record.LongestStuck(), 1)},
                                           {"errors", Log::ErrorCount()},
                                           {"xp", Profile().xp},
                                           {"games_played", Profile().gamesPlayed},

@@ -21,6 +21,8 @@ namespace {
 
 /// Less than this is shuffling against a wall, not moving.
 constexpr float A_MOVE = 1;
+/// A drag that takes the hero no further than this has got him nowhere.
+constexpr float A_STEP = 0.5f;
 
 bool IsStriking(const Ref<ArmyController>& hero) {
     return PartOf<HarversterController>(hero)->CurrentResource() || PartOf<FighterController>(hero)->IsSwinging();
@@ -60,8 +62,15 @@ MatchRecord::MatchRecord() {
     Content::Injected<EndGameEvent>()->AddEventListener({this, &MatchRecord::OnEnded});
 }
 
-void MatchRecord::Watch() {
+void MatchRecord::Watch(bool dragging) {
     _seconds += Time::Delta();
+    const Ref<ArmyController> player = HeroOf(PlayerArmy());
+    const Vec3 at = player ? Flat(player->EntityTransform().Position()) : Vec3();
+    if (!dragging || !player || !_stuckSince || Distance(at, _stuckPlace) >= A_STEP) {
+        _stuckSince = dragging && player ? std::optional(_seconds) : std::nullopt;
+        _stuckPlace = at;
+    }
+    if (_stuckSince) _longestStuck = std::max(_longestStuck, _seconds - *_stuckSince);
     for (auto& [army, deeds] : _deeds) {
         const Ref<ArmyController> hero = HeroOf(army);
         const Vec3 place = hero ? hero->EntityTransform().Position() : Vec3();

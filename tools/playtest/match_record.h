@@ -19,10 +19,12 @@ class MatchRecord : public Object {
 public:
     MatchRecord();
 
-    /// After each frame of play.
-    void Watch();
+    /// After each frame of play; `dragging` while the player's thumb is on the stick.
+    void Watch(bool dragging);
 
     double Seconds() const { return _seconds; }
+    /// The longest stretch in which the player dragged and its hero moved less than half a metre.
+    double LongestStuck() const { return _longestStuck; }
     /// "WON", "LOST", "DRAW", or "UNDECIDED" so far.
     std::string Result() const;
     JsonValue ArmiesToJson() const;
@@ -55,6 +57,10 @@ private:
     void OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner);
 
     double _seconds = 0;
+    /// Since when, and from where, the player has dragged its hero without getting anywhere.
+    std::optional<double> _stuckSince;
+    Vec3 _stuckPlace;
+    double _longestStuck = 0;
     std::optional<InGameManager::EndGameState> _result;
     /// The army that the end of the match names: the winner, or the player's own after a draw.
     Ref<ArmyData> _winner;

@@ -23,9 +23,9 @@ std::optional<Vec2> FreePlaceOnScreen() {
 
 Thumb::Thumb() { Content::Injected<StickMoveEvent>()->AddEventListener({this, &Thumb::OnStickMoved}); }
 
-void Thumb::Steer(const Vec3& direction) {
+void Thumb::Drag(const Vec2& onScreen) {
     if (_on == On::STICK) {
-        InputDevice::MoveFinger(FINGER, _stickCenter + Normalized(Vec2(direction.x, direction.z)) * _reach);
+        InputDevice::MoveFinger(FINGER, _stickCenter + Normalized(onScreen) * _reach);
     } else if (_on == On::BUTTON) {
         Lift();
     } else if (const std::optional<Vec2> place = FreePlaceOnScreen()) {

@@ -11,7 +11,10 @@ public:
     Thumb();
 
     /// Along the ground, at full deflection. Call it in every frame.
-    void Steer(const Vec3& direction);
+    void Steer(const Vec3& direction) { Drag({direction.x, direction.z}); }
+    /// The same by a way on the screen, as a finger drags.
+    void Drag(const Vec2& onScreen);
+    bool Dragging() const { return _on == On::STICK; }
     /// False, and nothing is pressed, while the thumb is down or the element cannot be reached.
     bool Press(const Ref<SceneObject>& element);
     bool Tap(const Ref<SceneObject>& element);
