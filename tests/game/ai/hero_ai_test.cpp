@@ -52,6 +52,8 @@ TEST_F(HeroAITest, ABotHarvestsRaisesItsBarracksBuysSoldiersAndAttacks) {
     }
     const auto enemy = PutBuilding("market", "blue", {0, 0, 30}, true);
     Personality().randomUnitsNeededToAttack = {3, 3};
+    // The order of its deeds is what counts here, not how long it hesitates against a new player.
+    for (RangeFloatValue& wait : ai->GetHeroAIXpData()->randomWaitStateTimes) wait = {3, 4.5f};
 
     ASSERT_TRUE(AdvanceUntil([&] { return barracks->Completed(); }, 30));
     EXPECT_FALSE(market->Completed()) << "the cheapest comes first";

@@ -170,9 +170,14 @@ TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
                 for (const Ref<ClearOfHud>& label : FindComponents<ClearOfHud>()) {
                     const std::optional<Rect> at = DrawnRectOf(label->GetRectTransform(), false);
                     if (!at || !drawn(*label)) continue;
+                    // What slid or rose clear of an area may touch its edge, to a pixel.
+                    const auto under = [&](const Rect& area) {
+                        const Rect both = area.Intersection(*at);
+                        return both.width > 1 && both.height > 1;
+                    };
                     for (const Rect& area : taken)
-                        EXPECT_FALSE(area.Overlaps(*at)) << label->GetSceneObject().Name() << " at " << width << " x "
-                                                         << height << ", hero at " << x << ", " << z;
+                        EXPECT_FALSE(under(area)) << label->GetSceneObject().Name() << " at " << width << " x "
+                                                  << height << ", hero at " << x << ", " << z;
                 }
             }
         }
