@@ -67,8 +67,9 @@ Routine XpBar::ProgressRoutine(int prev, int current, float delay) {
         CountUp(step, points, step.endXp);
         // Both the fill, which sets off late, and the number reach the end of the level before it turns.
         co_await WaitForSeconds(progressBar->TweenDuration());
-        co_await WaitUntil(
-            [this] { return !progressBar->IsTweening() && xpAmountTweener->State() == AmountTweener::STATE::IDLE; });
+        co_await WaitUntil([bar = progressBar, number = xpAmountTweener] {
+            return !bar->IsTweening() && number->State() == AmountTweener::STATE::IDLE;
+        });
 
         progressBar->ForceProgress(0);
         points = step.endXp + 1;
