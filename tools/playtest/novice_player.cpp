@@ -31,13 +31,16 @@ constexpr int MISSES_BEFORE_GIVING_UP = 3;
 constexpr float PICKUP_RADIUS = 6;
 
 // Its finger: it drags straight at what it wants. When the hero has come no nearer for about a second, it drags off
-// to one side for a moment, and then straight on again; after about 8 s without coming nearer, it gives up.
+// to one side for a moment, and then straight on again; when that side got the hero nowhere, it tries the other side
+// next. After about 8 s without coming nearer, it gives up.
 constexpr float COMING_NEARER = 0.3f;
 constexpr double NO_PROGRESS = 1;
 constexpr float ASIDE_MIN = 0.5f;
 constexpr float ASIDE_MAX = 0.9f;
 constexpr float ASIDE_ANGLE_MIN = 50;
 constexpr float ASIDE_ANGLE_MAX = 80;
+/// A drag aside that moved the hero less than this got it nowhere.
+constexpr float ASIDE_GOT_NOWHERE = 0.5f;
 constexpr double GIVING_UP = 8;
 /// The middle of every level, where the intro showed the richest ground.
 constexpr Vec3 MIDDLE{};
@@ -249,6 +252,7 @@ Routine NovicePlayer::DragAt(Where where, std::function<bool()> done) {
     double triedAgain = Time::Now();
     double asideUntil = 0;
     float aside = 0;
+    std::optional<Vec3> asideFrom;
     for (_done = false; !(_done = done()); co_await NextFrame()) {
         const std::optional<Vec3> place = where();
         const std::optional<Vec3> hero = _view.Hero();
@@ -260,7 +264,10 @@ Routine NovicePlayer::DragAt(Where where, std::function<bool()> done) {
         }
         if (Time::Now() - cameNearer > GIVING_UP) break;
         if (Time::Now() > asideUntil && Time::Now() - std::max(cameNearer, triedAgain) > NO_PROGRESS) {
-            aside = _whims.Range(ASIDE_ANGLE_MIN, ASIDE_ANGLE_MAX) * (_whims.Value() < 0.5f ? -1 : 1);
+            const bool nowhere = asideFrom && Distance(*hero, *asideFrom) < ASIDE_GOT_NOWHERE;
+            const float side = nowhere ? -std::copysign(1.0f, aside) : _whims.Value() < 0.5f ? -1.0f : 1.0f;
+            aside = _whims.Range(ASIDE_ANGLE_MIN, ASIDE_ANGLE_MAX) * side;
+            asideFrom = hero;
             asideUntil = Time::Now() + _whims.Range(ASIDE_MIN, ASIDE_MAX);
             triedAgain = asideUntil;
         }

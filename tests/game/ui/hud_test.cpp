@@ -69,8 +69,14 @@ TEST_F(HudTest, TheBarsFollowTheTowersAndNoOtherBuilding) {
     EXPECT_EQ(Reads("Mine/Bar/Points"), less(PLAYER, 10));
 }
 
-// The player's tower starts sturdier than a rival's. His bar shows what it has beyond a rival's, and loses that first.
-TEST_F(HudTest, ThePlayersBarShowsWhatHisTowerHasBeyondARivalsAndLosesItFirst) {
+// Where content makes the player's tower sturdier than a rival's, his bar shows what it has beyond a rival's, and loses
+// that first.
+TEST_F(ShippedUiTest, ThePlayersBarShowsWhatHisTowerHasBeyondARivalsAndLosesItFirst) {
+    Content::Load<HealthData>("data/buildings/tower/player_health")->startHp =
+        Content::Load<HealthData>("data/buildings/tower/health")->startHp + 500;
+    Profile().tuto = false;
+    StartMatch();
+    Advance(1);
     const auto x = [](std::string_view path, int corner) {
         return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
     };
