@@ -30,13 +30,31 @@ TEST_F(StringCipherTest, EachEncryptionIsFreshAndComesBack) {
 
 TEST_F(StringCipherTest, BadInputIsLoggedAndThrown) {
     const std::string good = TarvexEncryption::Encrypt("x");
+
+    // "x" fills one block with 31 bytes of padding worth 31. In the chained mode the initial vector's last byte goes
+    // straight into the padding's last byte, so flipping it by 31 leaves a padding of 0, which no text has.
+    Bytes tampered = core::FromBase64(good);
+    tampered[2 * 32 - 1] ^= 31;
     const std::string shortText = core::ToBase64(Bytes(95, 1));
     for (const std::string& bad : {std::string("not base64 !"), shortText, core::ToBase64(Bytes(100, 1))}) {
         EXPECT_ANY_THROW(TarvexEncryption::Decrypt(bad));
     }
-    Settings::Current().backend.cipherPassPhrase = "another pass phrase of 32 chars!";
-    EXPECT_THROW(TarvexEncryption::Decrypt(good), FormatError);
+    EXPECT_THROW(TarvexEncryption::Decrypt(core::ToBase64(tampered)), FormatError);
     EXPECT_EQ(TakeProblems().size(), 4u);
+    EXPECT_EQ(TarvexEncryption::Decrypt(good), "x");
+
+    // The text carries no check of its own, so another pass phrase is refused only when its garbage happens to end
+    // in no valid padding. Either way the text never comes back, and a refusal is logged.
+    Settings::Current().backend.cipherPassPhrase = "another pass phrase of 32 chars!";
+    int refused = 0;
+    for (int i = 0; i < 8; ++i) {
+        try {
+            EXPECT_NE(TarvexEncryption::Decrypt(good), "x");
+        } catch (const FormatError&) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(TakeProblems().size(), static_cast<std::size_t>(refused));
 
     Settings::Current().backend.cipherPassPhrase.clear();
     EXPECT_THROW(TarvexEncryption::Encrypt("x"), Error);
