@@ -71,7 +71,8 @@ void ArmyRuntimeSet::Field::Forget(const Ref<CharacterEntity>& character) {
 }
 
 Ref<CharacterEntity> ArmyRuntimeSet::Field::Closest(const std::vector<std::unique_ptr<Army>>& armies, const Army& own,
-                                                    const Vec3& position) {
+                                                    const Vec3& position, const std::optional<Vec3>& within,
+                                                    float sqrRange) {
     if (std::exchange(_frame, Time::FrameCount()) != Time::FrameCount()) Build(armies);
     if (_spots.empty()) return {};
     const auto ownArmy =
@@ -84,6 +85,7 @@ Ref<CharacterEntity> ArmyRuntimeSet::Field::Closest(const std::vector<std::uniqu
         for (int i = _cellStarts[cell]; i < _cellStarts[cell + 1]; ++i) {
             const Spot& spot = _spots[static_cast<std::size_t>(i)];
             if (spot.army < 0 || spot.army == ownArmy) continue;
+            if (within && SqrLength(spot.position - *within) > sqrRange) continue;
             const float sqrDistance = SqrLength(spot.position - position);
             if (sqrDistance < least || (sqrDistance == least && closest &&
                                         std::tie(spot.army, spot.index) < std::tie(closest->army, closest->index))) {
@@ -95,9 +97,11 @@ Ref<CharacterEntity> ArmyRuntimeSet::Field::Closest(const std::vector<std::uniqu
     // Rings of cells around the one below the position. Whatever lies beyond ring r is at least r cells away.
     const glm::ivec2 centre = CellOf(position);
     const int rings = std::max(_size.x, _size.y);
+    // Nothing within the range of the centre lies further from the position than this.
+    const float reach = within ? Length(*within - position) + std::sqrt(sqrRange) : INFINITE;
     for (int ring = 0; ring <= rings; ++ring) {
         const float cleared = static_cast<float>(std::max(ring - 1, 0)) * _cell;
-        if (closest && least < cleared * cleared) break;
+        if ((closest && least < cleared * cleared) || cleared > reach) break;
         const int top = std::min(centre.y + ring, _size.y - 1);
         for (int y = std::max(centre.y - ring, 0); y <= top; ++y) {
             const bool edge = std::abs(y - centre.y) == ring;
@@ -205,6 +209,11 @@ const ArmyRuntimeSet::Commanders& ArmyRuntimeSet::GetOpponentsArmyControllers(co
 
 Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponentByRecord(const Ref<ArmyData>& army, const Vec3& position) const {
     return _field.Closest(_armies, Get(army), position);
+}
+
+Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponentByRecord(const Ref<ArmyData>& army, const Vec3& position,
+                                                                const Vec3& centre, float sqrRange) const {
+    return _field.Closest(_armies, Get(army), position, centre, sqrRange);
 }
 
 Ref<CharacterEntity> ArmyRuntimeSet::GetClosestOpponent(const Ref<ArmyData>& army, float sqrRange,

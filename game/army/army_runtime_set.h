@@ -43,6 +43,9 @@ public:
     /// At any distance, and by where the records stood when this was first asked in the frame, which is quick enough
     /// for every soldier of a crowd to ask.
     Ref<CharacterEntity> GetClosestOpponentByRecord(const Ref<ArmyData>& army, const Vec3& position) const;
+    /// The same, among those whose records lie within `sqrRange` of `centre`.
+    Ref<CharacterEntity> GetClosestOpponentByRecord(const Ref<ArmyData>& army, const Vec3& position, const Vec3& centre,
+                                                    float sqrRange) const;
 
     // An army that was never added has no opponents here: a shot may land just after the match was cleared.
     /// Dead or alive.
@@ -76,8 +79,10 @@ private:
         /// Whoever leaves is not found from now on.
         void Forget(const Ref<CharacterEntity>& character);
         /// As a walk of the other armies' lists in order would find it, ties included.
+        /// Only those within `sqrRange` of `within`, when it is given.
         Ref<CharacterEntity> Closest(const std::vector<std::unique_ptr<Army>>& armies, const Army& own,
-                                     const Vec3& position);
+                                     const Vec3& position, const std::optional<Vec3>& within = {},
+                                     float sqrRange = INFINITE);
 
     private:
         struct Spot {

@@ -198,7 +198,12 @@ void UnitController::TurnTowards(const Vec3& direction, float deltaTime) {
 }
 
 Ref<CharacterEntity> UnitController::GetClosestOpponent() const {
-    return _armyRuntimeSet->GetClosestOpponentByRecord(_armyData, _characterEntityRuntimeData->position);
+    const Vec3& position = _characterEntityRuntimeData->position;
+    if (!_commander) return _armyRuntimeSet->GetClosestOpponentByRecord(_armyData, position);
+    // A soldier fights within its hero's reach. Turned on a nearer opponent beyond it, it would be called back, pick
+    // the fight in reach again, turn on that one again, and strike nobody for as long as that one stayed nearest.
+    return _armyRuntimeSet->GetClosestOpponentByRecord(_armyData, position, RecordPosition(*_commander),
+                                                       _commander->CurrentSqrRadius());
 }
 
 Ref<ArmyController> UnitController::GetClosestArmyController() const {

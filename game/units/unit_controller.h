@@ -79,7 +79,7 @@ public:
     void MoveTo(const Vec3& target, float deltaTime);
     void RotateTo(const Transform& target, float deltaTime);
 
-    /// Anywhere on the field.
+    /// Among those within its commander's radius of him, or anywhere on the field for a soldier without one.
     Ref<CharacterEntity> GetClosestOpponent() const;
 
     // These need a commander. The searches go around it, within its radius.

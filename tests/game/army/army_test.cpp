@@ -144,12 +144,15 @@ TEST_F(ArmyTest, TheNearestOpponentIsTheOneAWalkOfTheListsWouldFind) {
     // Beyond the quadtrees, which say so once, but not beyond the armies' reach.
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("leaves out Field/brute at (-70, -150)")));
 
-    const auto walk = [&](const Vec3& from) {
+    const auto walk = [&](const Vec3& from, const Vec3& within = {}, float sqrRange = INFINITE) {
         Ref<CharacterEntity> best;
         float least = INFINITE;
         for (const Ref<CharacterEntity>& opponent : armies->GetOpponents(blue)) {
-            const float sqrDistance = SqrLength(opponent->GetCharacterEntityRuntimeData().position - from);
-            if (sqrDistance < least) std::tie(least, best) = std::tuple(sqrDistance, opponent);
+            const Vec3& at = opponent->GetCharacterEntityRuntimeData().position;
+            const float sqrDistance = SqrLength(at - from);
+            if (sqrDistance < least && SqrLength(at - within) <= sqrRange) {
+                std::tie(least, best) = std::tuple(sqrDistance, opponent);
+            }
         }
         return best;
     };
@@ -157,6 +160,12 @@ TEST_F(ArmyTest, TheNearestOpponentIsTheOneAWalkOfTheListsWouldFind) {
         const Vec2 spot = Random().InsideUnitCircle() * 90.0f;
         const Vec3 from(spot.x, 0, spot.y);
         ASSERT_EQ(armies->GetClosestOpponentByRecord(blue, from), walk(from)) << from.x << ", " << from.z;
+        // Within a hero's reach, which may leave nobody.
+        const Vec2 hero = spot + Random().InsideUnitCircle() * 12.0f;
+        const float sqrRange = Random().Range(2.0f, 400.0f);
+        ASSERT_EQ(armies->GetClosestOpponentByRecord(blue, from, {hero.x, 0, hero.y}, sqrRange),
+                  walk(from, {hero.x, 0, hero.y}, sqrRange))
+            << from.x << ", " << from.z << " within " << sqrRange << " of " << hero.x << ", " << hero.y;
     }
     EXPECT_EQ(armies->GetClosestOpponentByRecord(blue, {0, 0, -200}), PartOf<CharacterEntity>(first));
 

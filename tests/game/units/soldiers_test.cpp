@@ -158,6 +158,22 @@ TEST_F(SoldiersTest, AfterEachCycleASoldierTurnsOnTheNearestOpponentAndWithoutIt
     EXPECT_EQ(DamageOf(newcomer), swordsman->damage);
 }
 
+// A rival hero stands within our hero's reach, and one of his soldiers stands nearer to ours but beyond that reach.
+// Ours must fight the one it can reach, not run at the nearer one until it is called back, again and again.
+TEST_F(SoldiersTest, ASoldierTurnsOnlyOnOpponentsWithinItsHerosReach) {
+    theirs->GetTransform().SetPosition({0, 0, -6});
+    const auto beyond = Dummy(theirs, {9, 0, 0});
+    const auto unit = Soldier(swordsman, ours, {3, 0, 0});
+    Step();
+    ASSERT_GT(Distance(PositionOf(beyond), PositionOf(ours)), std::sqrt(ours->CurrentSqrRadius()));
+    ASSERT_LT(Distance(PositionOf(theirs), PositionOf(ours)), std::sqrt(ours->CurrentSqrRadius()));
+    ASSERT_LT(Distance(PositionOf(beyond), PositionOf(unit)), Distance(PositionOf(theirs), PositionOf(unit)));
+
+    EXPECT_TRUE(AdvanceUntil([&] { return DamageOf(theirs) > 0; }, 6));
+    EXPECT_EQ(DamageOf(beyond), 0);
+    EXPECT_LE(Distance(PositionOf(unit), PositionOf(ours)), std::sqrt(ours->CurrentSqrRadius()) + 0.5f);
+}
+
 TEST_F(SoldiersTest, AHitThrowsASoldierBackByItsShareOfTheHitPoints) {
     swordsman->pushbackerData = {
         .pushbackSpeed = 10, .pushbackTime = 1, .pushbackSpeedCurve = Curve::Linear(0, 1, 1, 1)};
