@@ -287,6 +287,30 @@ TEST_F(WholeGameTest, DraggingAHeroIntoAWallCountsAsStuckAndStandingStillDoesNot
     EXPECT_EQ(record.LongestStuck(), stuck);
 }
 
+// Dragged straight at a place behind its market, the hero would press against the wall for good: the finger drags
+// aside, and the hero comes round.
+TEST_F(WholeGameTest, ALearnerWhoDragsItsHeroAtAPlaceBehindItsMarketGetsRoundIt) {
+    Launch(2, PlayerKind::NOVICE);
+    series->Begin();
+    PutTheBotsToSleep();
+    auto& learner = dynamic_cast<NovicePlayer&>(Me());
+    learner.StopAllRoutines();
+    learner.GetThumb().Lift();
+    const auto hero = [&] { return Flat(learner.Hero()->EntityTransform().Position()); };
+    const Vec3 market = Flat(BuildingOf<MarketController>(PlayerArmy())->GetTransform().Position());
+    const Vec3 start = hero();
+    const Vec3 behind = market + Normalized(market - start) * 4.0f;
+
+    MatchRecord record;
+    const RoutineHandle dragging = learner.StartRoutine(learner.DragTo(behind, 1));
+    for (int frame = 0; dragging.IsRunning() && frame < RoundToInt(12 / FRAME_SECONDS); ++frame) {
+        run->Step();
+        record.Watch(learner.GetThumb().Dragging());
+    }
+    EXPECT_LT(Distance(hero(), behind), 1) << "from " << Distance(start, behind) << " m away";
+    EXPECT_LT(record.LongestStuck(), 3);
+}
+
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {
     Launch(6, PlayerKind::IDLE);
     series->Begin();

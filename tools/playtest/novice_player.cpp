@@ -246,6 +246,14 @@ Routine NovicePlayer::Attack() {
     }
 }
 
+Routine NovicePlayer::DragTo(Vec3 place, float near) {
+    co_await DragAt([place] { return std::optional(place); }, [this, place, near] {
+        const std::optional<Vec3> hero = _view.Hero();
+        return hero && Distance(*hero, place) < near;
+    });
+    GetThumb().Lift();
+}
+
 Routine NovicePlayer::DragAt(Where where, std::function<bool()> done) {
     float nearest = INFINITE;
     double cameNearer = Time::Now();

@@ -10,6 +10,8 @@ namespace playtest {
 class NovicePlayer : public Player {
 public:
     const ScreenView& View() const { return _view; }
+    /// Drags at a place as it does on its way anywhere, until its hero stands within `near` of it or it gives up.
+    Routine DragTo(Vec3 place, float near);
 
 private:
     using Where = std::function<std::optional<Vec3>()>;
