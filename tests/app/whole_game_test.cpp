@@ -29,9 +29,12 @@ bool WholeGameTest::Shows(std::string_view words) {
 }
 
 void WholeGameTest::DrawNow() {
-    const Ref<Health> mine = BuildingOf<TowerDefense>(PlayerArmy())->GetHealth();
-    const Ref<Health> theirs = BuildingOf<TowerDefense>(Armies().at(1))->GetHealth();
-    mine->DecrementHp(std::max(mine->CurrentHp() - theirs->CurrentHp(), 0), nullptr, {});
+    std::vector<Ref<Health>> towers;
+    for (const Ref<ArmyData>& army : Armies()) towers.push_back(BuildingOf<TowerDefense>(army)->GetHealth());
+    const int weakest = (*std::ranges::min_element(towers, {}, &Health::CurrentHp))->CurrentHp();
+    for (const Ref<Health>& tower : towers) {
+        if (tower->CurrentHp() > weakest) tower->DecrementHp(tower->CurrentHp() - weakest, nullptr, {});
+    }
     FindComponent<CheatsManager>()->FinishTimer();
 }
 

@@ -51,8 +51,8 @@ protected:
 
     /// Whether a label with that in it can be seen.
     static bool Shows(std::string_view words);
-    /// Ends the match at once in a draw. Content may make the player's tower sturdier than a rival's, so it is brought
-    /// down to theirs first; the rivals must be as they started.
+    /// Ends the match at once in a draw. Content may make the player's tower sturdier or lighter than a rival's, so
+    /// every tower is first brought down to the weakest; nothing else may have been built or struck.
     static void DrawNow();
 
     TemporaryFolder data;
