@@ -247,10 +247,11 @@ Routine NovicePlayer::Attack() {
 }
 
 Routine NovicePlayer::DragTo(Vec3 place, float near) {
-    co_await DragAt([place] { return std::optional(place); }, [this, place, near] {
+    const auto there = [this, place, near] {
         const std::optional<Vec3> hero = _view.Hero();
         return hero && Distance(*hero, place) < near;
-    });
+    };
+    co_await DragAt([place] { return std::optional(place); }, there);
     GetThumb().Lift();
 }
 
