@@ -29,16 +29,11 @@ AssetBundle::Bytes ReadFile(const std::filesystem::path& path) {
     return AssetBundle::Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-/// Through a file beside it, so that a half-written bundle is never taken for one.
-void WriteFile(const std::filesystem::path& path, const AssetBundle::Bytes& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    const std::filesystem::path partial = path.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw Error("The bundle cannot be written to the cache.");
-    }
-    std::filesystem::rename(partial, path);
+/// With its folder, when nothing else is in it.
+void Discard(const std::filesystem::path& partial) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    std::filesystem::remove(partial.parent_path(), ignored);
 }
 
 }  // namespace
@@ -67,13 +62,28 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
                }))
             .Then(handOver);
     }
-    return Http::Send(WebRequest::GetOf(url))
-        .Then([holder, path](const HttpResponse& response) {
-            if (response.IsNetworkError() || response.IsHttpError()) throw Error(response.error);
-            return Promise<bool>(ThreadPool::Run([holder, path, body = response.body] {
-                const AssetBundle::Bytes bytes(body.begin(), body.end());
-                *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(bytes));
-                WriteFile(path, bytes);
+    // The bundle goes to the disk as it arrives, and is read from there, so that a large one is never held twice.
+    std::error_code unmade;  // then the download fails for want of its file
+    std::filesystem::create_directories(path.parent_path(), unmade);
+    const std::filesystem::path partial = path.string() + ".part";
+    HttpRequest request = WebRequest::GetOf(url);
+    request.longestReply = HttpRequest::DOWNLOAD_REPLY_BYTES;
+    request.bodyFile = partial;
+    return Http::Send(std::move(request))
+        .Then([holder, path, partial](const HttpResponse& response) {
+            if (response.IsNetworkError() || response.IsHttpError()) {
+                Discard(partial);
+                throw Error(response.error);
+            }
+            return Promise<bool>(ThreadPool::Run([holder, path, partial] {
+                try {
+                    *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(ReadFile(partial)));
+                } catch (const std::exception&) {
+                    Discard(partial);
+                    throw;
+                }
+                // Only a bundle that reads is taken into the cache.
+                std::filesystem::rename(partial, path);
                 return true;
             }));
         })

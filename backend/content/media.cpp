@@ -177,6 +177,7 @@ void Media::StartNextDownload() {
 
 Promise<Ref<Sprite>> Media::DownloadSprite(std::string url, std::string etag) {
     HttpRequest request = WebRequest::GetOf(url);
+    request.longestReply = HttpRequest::MEDIA_REPLY_BYTES;
     if (!etag.empty()) request.SetHeader("If-None-Match", etag);
     return Http::Send(std::move(request)).Then([url](const HttpResponse& response) -> Ref<Sprite> {
         if (response.IsNetworkError()) throw TarvexError(ERROR_STATUS::UNKNOWN_ERROR, response.error);

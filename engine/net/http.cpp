@@ -1,5 +1,7 @@
 #include "engine/net/http.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -86,6 +88,14 @@ private:
 Task<HttpResponse> Http::Send(HttpRequest request) {
     for (const auto& [name, value] : request.headers) CheckHeader(name, value);
     return Engine::Slot<WebRequests>().Send(std::move(request));
+}
+
+std::string Http::ReplyTooLong(std::size_t longestReply) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    constexpr std::size_t GiB = MiB << 10;
+    if (longestReply % GiB == 0) return fmt::format("The reply is longer than {} GiB", longestReply / GiB);
+    if (longestReply % MiB == 0) return fmt::format("The reply is longer than {} MiB", longestReply / MiB);
+    return fmt::format("The reply is longer than {} bytes", longestReply);
 }
 
 bool Http::IsValidUrl(std::string_view url) { return HttpTransport::IsValidUrl(url); }
