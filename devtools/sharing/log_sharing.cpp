@@ -212,7 +212,11 @@ bool Start(LogSystem& console, LogSharing::Share& share) {
 
     std::string missing;
     if (Settings::Current().slack.apiUrl.empty()) missing = "slack.apiUrl";
-    if (share.token.empty()) missing += missing.empty() ? "slack.botToken" : " and slack.botToken";
+    // A token with a line break or a blank in it could end the form's part early: it counts as none.
+    if (!Http::IsBearerToken(share.token)) {
+        const std::string token = share.token.empty() ? "slack.botToken" : "well-formed slack.botToken";
+        missing += missing.empty() ? token : " and " + token;
+    }
     if (!missing.empty()) {
         share.error = "Sharing to Slack is not set up: the settings file has no " + missing;
         Log::Info(console.debugLogID + share.error);

@@ -98,6 +98,18 @@ std::string Http::ReplyTooLong(std::size_t longestReply) {
     return fmt::format("The reply is longer than {} bytes", longestReply);
 }
 
+bool Http::IsBearerToken(std::string_view text) {
+    if (text.empty() || text.size() > LONGEST_TOKEN_BYTES) return false;
+    const auto isTokenCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-._~+/").find(c) != std::string_view::npos;
+    };
+    const std::size_t padding = text.find_first_of('=');
+    const std::string_view body = text.substr(0, padding);
+    if (body.empty() || !std::ranges::all_of(body, isTokenCharacter)) return false;
+    return padding == std::string_view::npos || text.find_first_not_of('=', padding) == std::string_view::npos;
+}
+
 bool Http::IsValidUrl(std::string_view url) { return HttpTransport::IsValidUrl(url); }
 void Http::ClearCookies() { Engine::Slot<WebRequests>().ClearCookies(); }
 int Http::InFlight() { return Engine::Slot<WebRequests>().InFlight(); }

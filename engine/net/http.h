@@ -103,6 +103,12 @@ public:
     /// not well formed.
     static Task<HttpResponse> Send(HttpRequest request);
 
+    /// A bearer token longer than this is no token: none that a real service hands out comes near it.
+    static constexpr std::size_t LONGEST_TOKEN_BYTES = 4096;
+    /// Whether the text can stand after "Bearer " in a header as a token: 1 to `LONGEST_TOKEN_BYTES` characters,
+    /// letters, digits and "-._~+/", then nothing but "=".
+    static bool IsBearerToken(std::string_view text);
+
     /// Whether the text is an absolute http or https address.
     static bool IsValidUrl(std::string_view url);
     /// Cookies last until this, or the end of the run.

@@ -205,6 +205,23 @@ TEST_F(SlackTest, WithoutTheSettingsTheFailureSaysWhatIsMissing) {
     TakeProblems();
 }
 
+class SlackBotTokenTest : public SlackTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SlackBotTokenTest, ABotTokenThatIsNoTokenCountsAsNone) {
+    Settings::Current().slack.botToken = GetParam();
+    OpenShareDialog();
+    Send();
+    EXPECT_EQ(Status(), "Failure");
+    EXPECT_THAT(Message(), HasSubstr("the settings file has no well-formed slack.botToken"));
+    EXPECT_TRUE(slack.Methods().empty());
+    TakeProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, SlackBotTokenTest,
+                         testing::Values(std::string("   "), TOKEN + "\r\nX-Injected: 1", TOKEN + " ",
+                                         std::string("xoxb-1\t2"), std::string("xoxb-\0", 6),
+                                         std::string(5000, 'a')));
+
 TEST_F(SlackTest, AnUnreachableWorkspaceIsReportedAsNoResponse) {
     Settings::Current().slack.apiUrl = LoopbackServer::DeadUrl();
     OpenShareDialog();
