@@ -247,7 +247,7 @@ Task<> PubSubWrapper::GetAccessToken() {
     form.AddField("grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer");
     form.AddField("assertion", assertion->text);
     try {
-        const HttpClientManager::Response response = co_await HttpClientManager::Instance().PostAsync(
+        HttpClientManager::Response response = co_await HttpClientManager::Instance().PostAsync(
             PubSubSettings::Current().TokenUrl, HttpContent::Form(form));
         // The queue has logged why no answer came.
         if (!response) {
@@ -262,7 +262,9 @@ Task<> PubSubWrapper::GetAccessToken() {
         }
         std::string token;
         try {
-            const JsonValue reply = JsonValue::Parse(response->body);
+            // A reply at the limit takes longer than a frame to read.
+            const auto parse = [body = std::move(response->body)] { return JsonValue::Parse(body); };
+            const JsonValue reply = co_await ThreadPool::Run(parse);
             const JsonValue* member = reply.IsObject() ? reply.Find("access_token") : nullptr;
             // Only a well-formed token counts: a blank one, or one of megabytes, would go out in every publish and
             // be refused for its whole hour. The token itself is never logged.

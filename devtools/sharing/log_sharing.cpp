@@ -69,8 +69,8 @@ std::string StatusText(const HttpResponse& response) {
 }
 
 /// Slack's error and the status of a reply that Slack refused. `glue` stands between the two.
-std::string Refusal(const HttpResponse& reply, const char* glue = " ") {
-    return SlackClient::ReadError(reply.body) + glue + StatusText(reply);
+std::string Refusal(const HttpResponse& reply, const SlackClient::Reply& read, const char* glue = " ") {
+    return read.error + glue + StatusText(reply);
 }
 
 /// How `Problem` judges a reply.
@@ -83,11 +83,16 @@ struct Judged {
     const char* noReply = NO_RESPONSE;
 };
 
-/// Why a reply went wrong, as the result popup says it, or nothing when it did not.
-std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, const Judged& judged = {}) {
+/// Why a reply went wrong, as the result popup says it, or nothing when it did not. The body is parsed once, and only
+/// when it is judged or `read` asks for it; a long member list is left for its look-up.
+std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, const Judged& judged = {},
+                                   SlackClient::Reply* read = nullptr) {
     if (!reply) return judged.noReply;
     if (reply->IsHttpError()) return StatusText(*reply);
-    if (judged.refusal && !SlackClient::ReadOk(reply->body)) return Refusal(*reply, judged.glue);
+    if (!judged.refusal && !read) return std::nullopt;
+    const SlackClient::Reply got = SlackClient::Read(reply->body);
+    if (read) *read = got;
+    if (judged.refusal && !got.ok) return Refusal(*reply, got, judged.glue);
     return std::nullopt;
 }
 
@@ -250,8 +255,8 @@ Task<std::optional<HttpResponse>> PostHeader(const LogSharing::Share& share, con
 
 /// Whether a refused header goes once more, to the shared channel: only for a channel that Slack does not know, never
 /// for a named user or from the shared channel itself. The share then points there.
-bool FallsBack(LogSharing::Share& share, const HttpResponse& header, bool named) {
-    if (named || share.channel == BACKUP_CHANNEL || SlackClient::ReadError(header.body) != "channel_not_found") {
+bool FallsBack(LogSharing::Share& share, const SlackClient::Reply& header, bool named) {
+    if (named || share.channel == BACKUP_CHANNEL || header.error != "channel_not_found") {
         return false;
     }
     share.previousChannel = share.channel;
@@ -370,7 +375,8 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // The header message, with one fall-back to the shared channel.
     std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, {.refusal = false})) {
+    SlackClient::Reply read;
+    if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem,
                  (header ? "Error when sending request to slack channel: "
                          : "No response from request when sending message to slack channel: ") +
@@ -378,13 +384,13 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
                  s.appChannel, s.channel);
         co_return;
     }
-    if (SlackClient::ReadOk(header->body)) {
-        s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (FallsBack(s, *header, named)) {
+    if (read.ok) {
+        s.thread_ts = read.ts;
+    } else if (FallsBack(s, read, named)) {
         const std::string lost =
             "Error when sending message to slack channel: " + s.previousChannel + ": channel_not_found.\n";
         header = co_await PostHeader(s, texts.header);
-        if (const auto problem = Problem(header)) {
+        if (const auto problem = Problem(header, {}, &read)) {
             s.error = *problem;
             if (!header) {
                 s.Info(*console,
@@ -399,12 +405,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
-        s.thread_ts = SlackClient::ReadTs(header->body);
+        s.thread_ts = read.ts;
         s.error.clear();
         Log::Warning(console->debugLogID + lost +
                      "Successfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        const std::string refusal = Refusal(*header);
+        const std::string refusal = Refusal(*header, read);
         s.FailOn(*console, refusal, "Error when sending request to slack channel: " + s.channel + ": " + refusal,
                  s.appChannel, s.channel);
         co_return;
@@ -449,16 +455,17 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string content = s.Scrubbed(allLogsInfo);
     std::optional<HttpResponse> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
-    if (const auto problem = Problem(upload, {.refusal = false})) {
+    SlackClient::Reply uploaded;
+    if (const auto problem = Problem(upload, {.refusal = false}, &uploaded)) {
         // Without a reply, a named user is shown by id.
         s.FailOn(*console, *problem,
                  upload ? "Error when sending file to slack channel: " + shownDestination + ": " + *problem : *problem,
                  s.appChannel, upload ? shownDestination : s.channel);
         co_return;
     }
-    if (!SlackClient::ReadOk(upload->body)) {
-        if (SlackClient::ReadError(upload->body) != "not_in_channel" || named) {
-            const std::string refusal = Refusal(*upload);
+    if (!uploaded.ok) {
+        if (uploaded.error != "not_in_channel" || named) {
+            const std::string refusal = Refusal(*upload, uploaded);
             s.FailOn(*console, refusal,
                      "Error when sending request to slack channel: " + shownDestination + ": " + refusal, s.appChannel,
                      shownDestination);
@@ -531,24 +538,25 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string shownApp = named ? name : s.appChannel;
 
     std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, {.refusal = false})) {
+    SlackClient::Reply read;
+    if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem, std::nullopt, s.appChannel, s.channel);
         co_return;
     }
-    if (SlackClient::ReadOk(header->body)) {
-        s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (FallsBack(s, *header, named)) {
+    if (read.ok) {
+        s.thread_ts = read.ts;
+    } else if (FallsBack(s, read, named)) {
         header = co_await PostHeader(s, texts.header);
-        if (const auto problem = Problem(header)) {
+        if (const auto problem = Problem(header, {}, &read)) {
             s.error = header && header->IsHttpError() ? "channel_not_found " + *problem : *problem;
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
-        s.thread_ts = SlackClient::ReadTs(header->body);
+        s.thread_ts = read.ts;
         Log::Warning(console->debugLogID + "Channel not found: " + s.previousChannel +
                      "\nSuccessfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        s.error = Refusal(*header);
+        s.error = Refusal(*header, read);
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
     }

@@ -118,25 +118,15 @@ std::string SlackClient::FindChannelID(const std::string& channelName, const std
                   "invalid parsing from slack response for channel ID");
 }
 
-bool SlackClient::ReadOk(const std::string& body) {
+SlackClient::Reply SlackClient::Read(const std::string& body) {
     const JsonValue reply = ParseReply(body);
+    const auto text = [&](std::string_view member) {
+        const JsonValue& value = reply[member];
+        return value.IsText() ? value.AsText() : std::string();
+    };
     const JsonValue& ok = reply[std::string_view("ok")];
-    return ok.IsBool() && ok.AsBool();
+    return {.ok = ok.IsBool() && ok.AsBool(), .ts = text("ts"), .error = text("error")};
 }
-
-namespace {
-
-std::string ReadText(const std::string& body, std::string_view member) {
-    const JsonValue reply = ParseReply(body);
-    const JsonValue& value = reply[member];
-    return value.IsText() ? value.AsText() : std::string();
-}
-
-}  // namespace
-
-std::string SlackClient::ReadTs(const std::string& body) { return ReadText(body, "ts"); }
-
-std::string SlackClient::ReadError(const std::string& body) { return ReadText(body, "error"); }
 
 std::string SlackClient::StatusName(int status) {
     static const std::vector<std::pair<int, const char*>> names{{100, "Continue"},

@@ -31,11 +31,15 @@ public:
     /// The same for a channel of a conversations.list reply, named without its "#".
     static std::string FindChannelID(const std::string& channelName, const std::string& content, std::string& error);
 
-    /// A reply's "ok". Throws `FormatError` for a body that is not JSON.
-    static bool ReadOk(const std::string& body);
-    /// The "ts" of a success, and the "error" of a failure; empty when missing.
-    static std::string ReadTs(const std::string& body);
-    static std::string ReadError(const std::string& body);
+    /// What the share flows read of a reply: its "ok", the "ts" of a success and the "error" of a failure, each
+    /// false or empty when missing.
+    struct Reply {
+        bool ok = false;
+        std::string ts;
+        std::string error;
+    };
+    /// Parses the body once for all three. Throws `FormatError` for a body that is not JSON.
+    static Reply Read(const std::string& body);
 
     /// The name of the status, such as "OK" or "NotFound"; its number when it has none.
     static std::string StatusName(int status);

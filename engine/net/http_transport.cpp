@@ -68,7 +68,8 @@ constexpr std::string_view FILE_ERROR = "The reply cannot be written to its file
 
 bool IsContentLength(std::string_view name) {
     constexpr std::string_view WANTED = "content-length";
-    return std::ranges::equal(name, WANTED, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return std::ranges::equal(name, WANTED,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 /// Digits too many for any integer state more, too. Anything else is for libcurl to judge.

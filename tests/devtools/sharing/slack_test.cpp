@@ -205,6 +205,16 @@ TEST_F(SlackTest, WithoutTheSettingsTheFailureSaysWhatIsMissing) {
     TakeProblems();
 }
 
+TEST_F(SlackTest, AReplyOverTheLimitIsNoReplyAndTheWarningSaysWhy) {
+    slack.server.Route("/api/chat.postMessage",
+                       Reply{.body = R"({"ok":true,"ts":"1.2","padding":")" + std::string(2 << 20, 'p') + R"("})"});
+    OpenShareDialog();
+    Send();
+    EXPECT_EQ(Status(), "Failure");
+    EXPECT_THAT(TakeProblems(), Contains(AllOf(HasSubstr("Exception when sending HTTP request: "),
+                                               HasSubstr("The reply is longer than 1 MiB"))));
+}
+
 class SlackBotTokenTest : public SlackTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SlackBotTokenTest, ABotTokenThatIsNoTokenCountsAsNone) {
@@ -219,8 +229,7 @@ TEST_P(SlackBotTokenTest, ABotTokenThatIsNoTokenCountsAsNone) {
 
 INSTANTIATE_TEST_SUITE_P(Malformed, SlackBotTokenTest,
                          testing::Values(std::string("   "), TOKEN + "\r\nX-Injected: 1", TOKEN + " ",
-                                         std::string("xoxb-1\t2"), std::string("xoxb-\0", 6),
-                                         std::string(5000, 'a')));
+                                         std::string("xoxb-1\t2"), std::string("xoxb-\0", 6), std::string(5000, 'a')));
 
 TEST_F(SlackTest, AnUnreachableWorkspaceIsReportedAsNoResponse) {
     Settings::Current().slack.apiUrl = LoopbackServer::DeadUrl();
