@@ -83,14 +83,14 @@ struct Judged {
     const char* noReply = NO_RESPONSE;
 };
 
-/// Why a reply went wrong, as the result popup says it, or nothing when it did not. The body is parsed once, and only
-/// when it is judged or `read` asks for it; a long member list is left for its look-up.
-std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, const Judged& judged = {},
+/// Why a reply went wrong, as the result popup says it, or nothing when it did not. The body is read only when it is
+/// judged or `read` asks for it.
+std::optional<std::string> Problem(const std::optional<SlackClient::Answer>& reply, const Judged& judged = {},
                                    SlackClient::Reply* read = nullptr) {
     if (!reply) return judged.noReply;
     if (reply->IsHttpError()) return StatusText(*reply);
     if (!judged.refusal && !read) return std::nullopt;
-    const SlackClient::Reply got = SlackClient::Read(reply->body);
+    const SlackClient::Reply got = reply->Read();
     if (read) *read = got;
     if (judged.refusal && !got.ok) return Refusal(*reply, got, judged.glue);
     return std::nullopt;
@@ -136,7 +136,8 @@ struct LogSharing::Share {
     }
     /// Judges a reply of the join that follows "not_in_channel", or of the upload retried after it: both fail alike,
     /// but for what a refusal says. True when the share has ended.
-    bool JoinStepFailed(LogSystem& console, const std::optional<HttpResponse>& reply, const std::string& refusal) {
+    bool JoinStepFailed(LogSystem& console, const std::optional<SlackClient::Answer>& reply,
+                        const std::string& refusal) {
         const std::optional<std::string> problem = Problem(reply);
         if (!problem) return false;
         if (!reply) {
@@ -249,7 +250,7 @@ void HideConfirmation(LogSystem& console) {
 }
 
 /// The header message that opens the thread, to the share's destination.
-Task<std::optional<HttpResponse>> PostHeader(const LogSharing::Share& share, const std::string& header) {
+Task<std::optional<SlackClient::Answer>> PostHeader(const LogSharing::Share& share, const std::string& header) {
     return SlackClient::SendCurlSlackRequest(share.as_user, share.Scrubbed(header), share.channel, share.token, "");
 }
 
@@ -333,7 +334,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // A named user: find the member's id.
     if (named) {
-        const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
+        const std::optional<SlackClient::Answer> members = co_await SlackClient::GetSlackMember(s.token);
         if (const auto problem = Problem(members, {.refusal = false, .noReply = "No response from users list"})) {
             if (!members) Log::Error(console->debugLogID + *problem);
             s.FailOn(*console, *problem,
@@ -343,7 +344,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             co_return;
         }
         std::string lookUpError;
-        const std::string id = SlackClient::FindUserID(name, members->body, lookUpError);
+        const std::string id = SlackClient::FindUserID(name, *members, lookUpError);
         if (id == "-1") {
             s.FailOn(*console, lookUpError, "No user found in slack: " + name + ": " + lookUpError, name, name);
             co_return;
@@ -374,7 +375,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string fileName = FileName(s.now);
 
     // The header message, with one fall-back to the shared channel.
-    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
+    std::optional<SlackClient::Answer> header = co_await PostHeader(s, texts.header);
     SlackClient::Reply read;
     if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem,
@@ -419,7 +420,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // The one record that is shown, as a message of the thread.
     const std::string shownDestination = named ? name : s.channel;
     if (single) {
-        const std::optional<HttpResponse> record = co_await SlackClient::SendCurlSlackRequest(
+        const std::optional<SlackClient::Answer> record = co_await SlackClient::SendCurlSlackRequest(
             s.as_user, s.Scrubbed(singleLogInfo), s.channel, s.token, s.thread_ts);
         if (const auto problem = Problem(record, {.noReply = "No response from request when sending log detail"})) {
             s.FailOn(*console, *problem,
@@ -434,7 +435,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // Where the file goes: the user's id, or the channel's.
     std::string destinationId = s.channel;
     if (!named) {
-        const std::optional<HttpResponse> channels = co_await SlackClient::GetSlackChannels(s.token);
+        const std::optional<SlackClient::Answer> channels = co_await SlackClient::GetSlackChannels(s.token);
         // Here Slack's error runs into the status without a blank.
         if (const auto problem = Problem(channels, {.glue = ""})) {
             s.FailOn(*console, *problem,
@@ -444,7 +445,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             co_return;
         }
         std::string lookUpError;
-        destinationId = SlackClient::FindChannelID(s.channel.substr(1), channels->body, lookUpError);
+        destinationId = SlackClient::FindChannelID(s.channel.substr(1), *channels, lookUpError);
         if (destinationId == "-1") {
             s.FailOn(*console, lookUpError, std::nullopt, s.appChannel, s.channel);
             co_return;
@@ -453,7 +454,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // The upload, with one join and retry when the bot is not in the channel.
     const std::string content = s.Scrubbed(allLogsInfo);
-    std::optional<HttpResponse> upload =
+    std::optional<SlackClient::Answer> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
     SlackClient::Reply uploaded;
     if (const auto problem = Problem(upload, {.refusal = false}, &uploaded)) {
@@ -471,7 +472,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
                      shownDestination);
             co_return;
         }
-        const std::optional<HttpResponse> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
+        const std::optional<SlackClient::Answer> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
         if (s.JoinStepFailed(*console, join, "Error when joining slack channel: ")) co_return;
         upload = co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
         if (s.JoinStepFailed(*console, upload, "Error when sending request to slack channel: ")) co_return;
@@ -489,14 +490,14 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     bool success = true;
     if (named) {
-        const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
+        const std::optional<SlackClient::Answer> members = co_await SlackClient::GetSlackMember(s.token);
         if (!members) {
             Log::Error(console->debugLogID + "No response from users list");
             success = false;
             s.error = "no response from users list";
         } else {
             try {
-                const JsonValue reply = JsonValue::Parse(members->body);
+                const JsonValue& reply = members->Json();
                 const JsonValue& list = reply[std::string_view("members")];
                 if (!list.IsNull()) {
                     for (const JsonValue& entry : list.AsArray()) {
@@ -537,7 +538,7 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     logsListStr = s.Scrubbed(std::move(logsListStr));
     const std::string shownApp = named ? name : s.appChannel;
 
-    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
+    std::optional<SlackClient::Answer> header = co_await PostHeader(s, texts.header);
     SlackClient::Reply read;
     if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem, std::nullopt, s.appChannel, s.channel);
@@ -570,7 +571,7 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     }
     const std::string shownDestination = named ? name : s.channel;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::optional<HttpResponse> posted =
+        const std::optional<SlackClient::Answer> posted =
             co_await SlackClient::SendCurlSlackRequest(s.as_user, pieces[i], s.channel, s.token, s.thread_ts);
         if (const auto problem = Problem(posted)) {
             s.error = "piece " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": " + *problem;

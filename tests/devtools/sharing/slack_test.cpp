@@ -195,16 +195,6 @@ TEST_F(SlackTest, AReplyThatIsNoJsonEndsInTheFailurePopup) {
     TakeProblems();
 }
 
-TEST_F(SlackTest, WithoutTheSettingsTheFailureSaysWhatIsMissing) {
-    Settings::Current().slack.botToken.clear();
-    OpenShareDialog();
-    Send();
-    EXPECT_EQ(Status(), "Failure");
-    EXPECT_THAT(Message(), HasSubstr("the settings file has no slack.botToken"));
-    EXPECT_TRUE(slack.Methods().empty());
-    TakeProblems();
-}
-
 TEST_F(SlackTest, AReplyOverTheLimitIsNoReplyAndTheWarningSaysWhy) {
     slack.server.Route("/api/chat.postMessage",
                        Reply{.body = R"({"ok":true,"ts":"1.2","padding":")" + std::string(2 << 20, 'p') + R"("})"});
@@ -215,21 +205,32 @@ TEST_F(SlackTest, AReplyOverTheLimitIsNoReplyAndTheWarningSaysWhy) {
                                                HasSubstr("The reply is longer than 1 MiB"))));
 }
 
-class SlackBotTokenTest : public SlackTest, public testing::WithParamInterface<std::string> {};
+struct TokenCase {
+    std::string token;
+    const char* missing;
+};
 
-TEST_P(SlackBotTokenTest, ABotTokenThatIsNoTokenCountsAsNone) {
-    Settings::Current().slack.botToken = GetParam();
+class SlackTokenTest : public SlackTest, public testing::WithParamInterface<TokenCase> {};
+
+/// A missing token, or one that is no token and could end its part of the form early, counts as none.
+TEST_P(SlackTokenTest, WithoutAWellFormedBotTokenTheFailureSaysWhatIsMissing) {
+    Settings::Current().slack.botToken = GetParam().token;
     OpenShareDialog();
     Send();
     EXPECT_EQ(Status(), "Failure");
-    EXPECT_THAT(Message(), HasSubstr("the settings file has no well-formed slack.botToken"));
+    EXPECT_THAT(Message(), HasSubstr(std::string("the settings file has no ") + GetParam().missing));
     EXPECT_TRUE(slack.Methods().empty());
     TakeProblems();
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, SlackBotTokenTest,
-                         testing::Values(std::string("   "), TOKEN + "\r\nX-Injected: 1", TOKEN + " ",
-                                         std::string("xoxb-1\t2"), std::string("xoxb-\0", 6), std::string(5000, 'a')));
+constexpr const char* MALFORMED = "well-formed slack.botToken";
+INSTANTIATE_TEST_SUITE_P(Tokens, SlackTokenTest,
+                         testing::Values(TokenCase{"", "slack.botToken"}, TokenCase{"   ", MALFORMED},
+                                         TokenCase{TOKEN + "\r\nX-Injected: 1", MALFORMED},
+                                         TokenCase{TOKEN + " ", MALFORMED}, TokenCase{"xoxb-1\t2", MALFORMED},
+                                         TokenCase{std::string("xoxb-\0", 6), MALFORMED},
+                                         TokenCase{std::string(5000, 'a'), MALFORMED}),
+                         [](const testing::TestParamInfo<TokenCase>& info) { return std::to_string(info.index); });
 
 TEST_F(SlackTest, AnUnreachableWorkspaceIsReportedAsNoResponse) {
     Settings::Current().slack.apiUrl = LoopbackServer::DeadUrl();
