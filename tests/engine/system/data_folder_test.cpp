@@ -85,11 +85,13 @@ TEST_F(DataFolderTest, NothingInPlaceOfAKeptFileIsFollowedAndWhatIsSetAsideIsTol
             std::vector<std::string> told = TakeProblems();
             for (const char* log : {"towerhaul.log", "towerhaul.previous.log"}) {
                 std::istringstream lines(ReadBytes(DataDir() / log));
-                for (std::string line; std::getline(lines, line);) told.push_back(line);
+                for (std::string line; std::getline(lines, line);) {
+                    if (!line.contains(" info: ")) told.push_back(line);
+                }
             }
             EXPECT_THAT(told, Contains(AllOf(HasSubstr(name), AnyOf(HasSubstr("set aside"), HasSubstr("damaged")))));
 
-            EXPECT_EQ(ReadBytes(Outside()), precious);
+            EXPECT_TRUE(ReadBytes(Outside()) == precious) << "something was written through it";
             EXPECT_THAT(Elsewhere(), testing::ElementsAre("precious.txt"));
             for (const char* file : {"towerhaul.log", "preferences.db"}) {
                 struct stat status {};
