@@ -86,7 +86,7 @@ TEST_F(DataFolderTest, NothingInPlaceOfAKeptFileIsFollowedAndWhatIsSetAsideIsTol
             for (const char* log : {"towerhaul.log", "towerhaul.previous.log"}) {
                 std::istringstream lines(ReadBytes(DataDir() / log));
                 for (std::string line; std::getline(lines, line);) {
-                    if (!line.contains(" info: ")) told.push_back(line);
+                    if (line.find(" info: ") == std::string::npos) told.push_back(line);
                 }
             }
             EXPECT_THAT(told, Contains(AllOf(HasSubstr(name), AnyOf(HasSubstr("set aside"), HasSubstr("damaged")))));
