@@ -104,7 +104,8 @@ TEST_F(ProgramTest, OneGameADataFolderAndAKilledOneDoesNotHoldItUp) {
     const std::vector<std::string> through = {"--data-dir", linked, "--content", this->folder.Path()};
     for (const auto& second : {Command("towerhaul"), Command("towerhaul-tester"), Command("playtest", {"check"}),
                                ProgramCommand("playtest", {through[0], through[1], through[2], through[3], "check"})}) {
-        const auto outcome = ChildProcess(second).Wait();
+        // With no display, a second game that did not refuse would say so rather than open a window.
+        const auto outcome = ChildProcess(second, {"DISPLAY"}).Wait();
         EXPECT_EQ(outcome.status, 2);
         EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(fmt::format("data folder {} is in use", folder.string()))));
     }
