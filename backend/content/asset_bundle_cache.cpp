@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "backend/requests/web_request.h"
 #include "engine/async/thread_pool.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/log.h"
 
 namespace backend {
 namespace {
@@ -23,21 +27,48 @@ std::string HexDigest(std::string_view text) {
     return hex;
 }
 
-AssetBundle::Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("The cached bundle cannot be read.");
-    return AssetBundle::Bytes(std::istreambuf_iterator<char>(in), {});
+void Report(const std::string& notice) { Log::Warning(notice); }
+
+/// Nothing there, or a file of the cache's own: what else is in the way is set aside.
+bool IsKept(const std::filesystem::path& path) {
+    if (const std::optional<std::string> why = NotAPlainFile(path)) SetAside(path, *why, Report);
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-/// Through a file beside it, so that a half-written bundle is never taken for one.
+AssetBundle::Bytes ReadFile(const std::filesystem::path& path) {
+    const FileDescriptor file = OpenKeptFile(path, O_RDONLY, Report);
+    if (!file) throw Error("The cached bundle cannot be read.");
+    AssetBundle::Bytes bytes;
+    for (std::size_t size = 0;;) {
+        bytes.resize(size + (1 << 16));
+        const ssize_t got = read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) throw Error("The cached bundle cannot be read.");
+            bytes.resize(size);
+            return bytes;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+}
+
+/// Through a file beside it, so that a half-written bundle is never taken for one. The folders and the files are the
+/// cache's own, so nothing is written through a link to somewhere else.
 void WriteFile(const std::filesystem::path& path, const AssetBundle::Bytes& bytes) {
-    std::filesystem::create_directories(path.parent_path());
+    MakeKeptFolder(AssetBundleCache::Folder(), Report);
+    MakeKeptFolder(path.parent_path(), Report);
     const std::filesystem::path partial = path.string() + ".part";
     {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw Error("The bundle cannot be written to the cache.");
+        const FileDescriptor out = OpenKeptFile(partial, O_WRONLY | O_CREAT | O_TRUNC, Report);
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t wrote = write(out.Get(), bytes.data() + written, bytes.size() - written);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) throw Error("The bundle cannot be written to the cache.");
+            written += static_cast<std::size_t>(wrote);
+        }
     }
+    IsKept(path);
     std::filesystem::rename(partial, path);
 }
 
@@ -60,7 +91,7 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
     // The pool gives a flag, and the bundle comes through the holder.
     const auto holder = std::make_shared<BundlePtr>();
     const auto handOver = [holder] { return *holder; };
-    if (std::filesystem::exists(path)) {
+    if (IsKept(path)) {
         return Promise<bool>(ThreadPool::Run([holder, path] {
                    *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(ReadFile(path)));
                    return true;
@@ -81,6 +112,8 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
 }
 
 void AssetBundleCache::ClearAllCachedVersions(const std::string& bundleName) {
+    // Through a link in place of the cache's folder, this would empty someone else's.
+    if (const std::optional<std::string> why = NotAPlainFolder(Folder())) SetAside(Folder(), *why, Report);
     std::error_code ignored;
     std::filesystem::remove_all(Folder() / HexDigest(bundleName), ignored);
 }
