@@ -86,7 +86,7 @@ void AnimationEvent::Describe(Type<AnimationEvent>& type) {
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Name("AnimationClip")
-        .Field("length", &AnimationClip::length)
+        .Field("length", &AnimationClip::length, AtLeast{0, "a time cannot be negative"})
         .Field("loop", &AnimationClip::loop)
         .Field("ease", &AnimationClip::ease)
         .Field("tracks", &AnimationClip::tracks)

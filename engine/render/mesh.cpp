@@ -195,7 +195,28 @@ Ref<Mesh> Mesh::Create(std::vector<Face> faces) {
     return mesh;
 }
 
+namespace {
+
+/// Whether `mesh` is among the models that `parts` are made of, at any depth, as a model made of itself is.
+bool IsMadeOf(const std::vector<MeshPart>& parts, const Mesh& mesh, std::vector<const Mesh*>& seen) {
+    for (const MeshPart& part : parts) {
+        if (const Mesh* used = part.mesh.Get()) {
+            if (used == &mesh) return true;
+            if (std::ranges::find(seen, used) == seen.end()) {
+                seen.push_back(used);
+                if (IsMadeOf(used->Parts(), mesh, seen)) return true;
+            }
+        }
+        if (IsMadeOf(part.parts, mesh, seen)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Mesh::OnLoaded() {
+    std::vector<const Mesh*> seen;
+    if (IsMadeOf(parts, *this, seen)) throw FormatError("parts: the model is made of itself");
     MeshComposer composer;
     for (const MeshPart& part : parts) composer.Add(part, {});
     _bones = std::move(composer.bones);

@@ -12,10 +12,37 @@ namespace engine {
 
 namespace {
 
-/// Empty when the value keeps to the limit.
-std::string BelowLimit(const AtLeast& limit, const JsonValue& json) {
-    if (json.IsNumber() && json.AsNumber() < limit.least) {
-        return fmt::format("{} is less than {}: {}", json.Dump(), limit.least, limit.why);
+std::string OutOfRange(const Marked& field, double value, const std::string& written) {
+    if (const auto* limit = field.FindMark<AtLeast>(); limit && !(value >= limit->least)) {
+        return fmt::format("{} is less than {}: {}", written, limit->least, limit->why);
+    }
+    if (const auto* limit = field.FindMark<Above>(); limit && !(value > limit->bound)) {
+        return fmt::format("{} is not above {}: {}", written, limit->bound, limit->why);
+    }
+    if (const auto* limit = field.FindMark<AtMost>(); limit && !(value <= limit->most)) {
+        return fmt::format("{} is more than {}: {}", written, limit->most, limit->why);
+    }
+    return {};
+}
+
+/// Empty when the value keeps to the field's limits; otherwise the fault, and in `step` the item of a list at fault.
+std::string OutsideLimits(const Marked& field, const JsonValue& json, std::string& step) {
+    if (const auto* unset = field.FindMark<NoneUnset>(); unset && json.IsArray()) {
+        const auto& items = json.AsArray();
+        if (const auto null = std::ranges::find_if(items, &JsonValue::IsNull); null != items.end()) {
+            step = std::to_string(null - items.begin());
+            return fmt::format("it is not set: {}", unset->why);
+        }
+    }
+    if (json.IsNumber()) return OutOfRange(field, json.AsNumber(), json.Dump());
+    if (!json.IsArray()) return {};
+    for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
+        const JsonValue& item = json.AsArray()[i];
+        if (!item.IsNumber()) continue;
+        if (std::string fault = OutOfRange(field, item.AsNumber(), item.Dump()); !fault.empty()) {
+            step = std::to_string(i);
+            return fault;
+        }
     }
     return {};
 }
@@ -34,11 +61,11 @@ void ValueReader::ReadFields(const TypeInfo& type, void* instance, const JsonVal
         if (field && !field->isStatic) {
             if (value.IsNull()) continue;
             ReadAt(key, *field->type, field->Address(type.Upcast(instance, *field->declaringType)), value);
-            if (const AtLeast* limit = field->FindMark<AtLeast>()) {
-                if (const std::string fault = BelowLimit(*limit, value); !fault.empty()) {
-                    _steps.push_back(key);
-                    throw FormatError(fault);
-                }
+            std::string item;
+            if (const std::string fault = OutsideLimits(*field, value, item); !fault.empty()) {
+                _steps.push_back(key);
+                if (!item.empty()) _steps.push_back(item);
+                throw FormatError(fault);
             }
         } else if (_mode == Mode::STRICT && key != "//") {
             _steps.push_back(key);

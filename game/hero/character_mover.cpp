@@ -43,9 +43,9 @@ void Describe(EnumType<CharacterMover::UPDATE_METHOD>& type) {
 
 void CharacterMoveData::Describe(Type<CharacterMoveData>& type) {
     type.Name("Character.Data.CharacterMoveData")
-        .Field("moveMaxSpeed", &CharacterMoveData::moveMaxSpeed)
+        .Field("moveMaxSpeed", &CharacterMoveData::moveMaxSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("accelFactor", &CharacterMoveData::accelFactor)
-        .Field("friction", &CharacterMoveData::friction)
+        .Field("friction", &CharacterMoveData::friction, AtLeast{0, "a force cannot be negative"})
         .Field("deadZoneCollisionAngle", &CharacterMoveData::deadZoneCollisionAngle)
         .Field("detachCollisionAngle", &CharacterMoveData::detachCollisionAngle)
         .Field("actionOnDeadZone", &CharacterMoveData::actionOnDeadZone);

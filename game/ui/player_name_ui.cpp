@@ -22,7 +22,7 @@ void PlayerNameUI::Describe(Type<PlayerNameUI>& type) {
         .Base<EntityBehavior>()
         .ExecutionOrder(100)
         .Field("_plateSize", &PlayerNameUI::_plateSize)
-        .Field("_liftSpeed", &PlayerNameUI::_liftSpeed)
+        .Field("_liftSpeed", &PlayerNameUI::_liftSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("_playerName", &PlayerNameUI::_playerName)
         .Inject("_playerProfile", &PlayerNameUI::_playerProfile)
         .Inject("_armyRuntimeSet", &PlayerNameUI::_armyRuntimeSet);

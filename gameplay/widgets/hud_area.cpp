@@ -181,7 +181,7 @@ void InSight::OnDeactivated() { std::erase(Engine::Slot<Seen>().all, Ref<InSight
 
 void ClearOfHud::Describe(Type<ClearOfHud>& type) {
     type.Name("TarvexHealth.UI.ClearOfHud")
-        .Field("_fadeTime", &ClearOfHud::_fadeTime)
+        .Field("_fadeTime", &ClearOfHud::_fadeTime, AtLeast{0, "a time cannot be negative"})
         .Field("_clearOfInSight", &ClearOfHud::_clearOfInSight)
         .Field("_standing", &ClearOfHud::_standing)
         .Field("_rises", &ClearOfHud::_rises);
