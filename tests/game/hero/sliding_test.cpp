@@ -60,21 +60,25 @@ protected:
         return solids;
     }
 
+    /// The player's market and barracks as ruins, beside his standing tower.
+    void LeaveRuins() {
+        for (const auto& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
+            if (building->GetArmyData() != Army(PLAYER) || building->GetEntity()->GetEntityBehavior<TowerDefense>())
+                continue;
+            Raise(building);
+            Step(2);
+            building->DebugDoKill();
+        }
+        Advance(3);
+    }
+
     Ref<CharacterMover> mover;
 };
 
 // A hero who met a corner square on, as a diagonal key or a thumb straight at it brings him, once stood held there
 // whichever way he was pushed: the touch lay along neither face, and every push counted as one into the wall.
 TEST_P(SlidingTest, AHeroWhoMeetsACornerSquareOnGetsAwayAlongEitherFace) {
-    // The player's market and barracks as ruins, beside his standing tower.
-    for (const auto& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
-        if (building->GetArmyData() == Army(PLAYER) && !building->GetEntity()->GetEntityBehavior<TowerDefense>()) {
-            Raise(building);
-            Step(2);
-            building->DebugDoKill();
-        }
-    }
-    Advance(3);
+    LeaveRuins();
 
     int corners = 0;
     for (const Ref<BoxCollider>& solid : Solids()) {
@@ -109,14 +113,7 @@ TEST_P(SlidingTest, AHeroWhoMeetsACornerSquareOnGetsAwayAlongEitherFace) {
 
 // Pushed along any face at 30, 45 and 70 degrees from head-on, he keeps going along it, ruins included.
 TEST_P(SlidingTest, AHeroPushedAtAFaceSlidesAlongIt) {
-    for (const auto& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
-        if (building->GetArmyData() == Army(PLAYER) && !building->GetEntity()->GetEntityBehavior<TowerDefense>()) {
-            Raise(building);
-            Step(2);
-            building->DebugDoKill();
-        }
-    }
-    Advance(3);
+    LeaveRuins();
 
     int faces = 0;
     for (const Ref<BoxCollider>& solid : Solids()) {
