@@ -136,6 +136,7 @@ void Engine::RunFrame(double seconds) {
     world.StartNewComponents();
     RunStep(FrameStep::CAMERAS);
     RunStep(FrameStep::LAYOUT);
+    RunStep(FrameStep::PLACEMENT);
 
     RunStep(FrameStep::DRAW);
     routines.ResumeAtEndOfFrame();

@@ -43,6 +43,7 @@ enum class FrameStep {
     ANIMATORS,  ///< `LateUpdate` follows
     CAMERAS,
     LAYOUT,
+    PLACEMENT,  ///< what stands in the world's picture is placed on it, once the cameras and the layout are done
     DRAW,
     END_OF_FRAME,  ///< after the routines that wait for it, before destruction
     COUNT
