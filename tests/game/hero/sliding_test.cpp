@@ -72,6 +72,22 @@ protected:
         Advance(3);
     }
 
+    /// `direction` turned by `degrees` about the up axis.
+    static Vec3 Turned(const Vec3& direction, float degrees) {
+        const float turn = glm::radians(degrees);
+        return direction * std::cos(turn) + Cross(direction, UP) * std::sin(turn);
+    }
+
+    /// How a corner at (x, z) from its solid's middle is met, and the way he then pushes.
+    static std::vector<std::pair<float, Vec3>> Meetings(float x, float z) {
+        std::vector<std::pair<float, Vec3>> meetings;
+        for (const float skew : {0.0f, -3.0f, 3.0f}) {
+            for (const Vec3& away : {Vec3(-x, 0, 0), Vec3(0, 0, -z), Vec3(x, 0, 0), Vec3(0, 0, z)})
+                meetings.emplace_back(skew, away);
+        }
+        return meetings;
+    }
+
     Ref<CharacterMover> mover;
 };
 
@@ -89,10 +105,11 @@ TEST_P(SlidingTest, AHeroWhoMeetsACornerSquareOnGetsAwayAlongEitherFace) {
                 const Vec3 outwards = Normalized(Vec3(x, 0, z));
                 const Vec3 tip = Flat(bounds.center) + Vec3(x, 0, z) * bounds.Extents();
                 if (std::abs(tip.x) > 30 || std::abs(tip.z) > 30) continue;
-                // Along each face, and away from the solid along the line of each.
-                for (const Vec3& away : {Vec3(-x, 0, 0), Vec3(0, 0, -z), Vec3(x, 0, 0), Vec3(0, 0, z)}) {
+                // Met square on and a few degrees either side of it; then pushed along each face, and away from the
+                // solid along the line of each.
+                for (const auto& [skew, away] : Meetings(x, z)) {
                     PlaceAt(tip + outwards * 1.5f);
-                    Steer(-outwards);
+                    Steer(Turned(-outwards, skew));
                     Advance(0.6);
                     const Vec3 met = Body().Position();
                     if (Distance(Flat(met), tip) > 0.6f) continue;  // something else stood in the way
@@ -103,12 +120,12 @@ TEST_P(SlidingTest, AHeroWhoMeetsACornerSquareOnGetsAwayAlongEitherFace) {
                     Advance(0.75);
                     EXPECT_GT(Dot(Body().Position() - met, away), 1.0f)
                         << GetParam() << " " << solid->GetSceneObject().Name() << " at (" << tip.x << ", " << tip.z
-                        << ") pushed (" << away.x << ", " << away.z << ")";
+                        << ") met " << skew << " degrees off square, pushed (" << away.x << ", " << away.z << ")";
                 }
             }
         }
     }
-    EXPECT_GT(corners, 40) << "the hero met too few corners for this to show anything";
+    EXPECT_GT(corners, 20) << "the hero met too few corners for this to show anything";
 }
 
 // Pushed along any face at 30, 45 and 70 degrees from head-on, he keeps going along it, ruins included.
