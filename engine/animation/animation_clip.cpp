@@ -79,7 +79,7 @@ Vec4 AnimationTrack::Sample(float time) const {
 
 void AnimationEvent::Describe(Type<AnimationEvent>& type) {
     type.Name("AnimationEvent")
-        .Field("time", &AnimationEvent::time)
+        .Field("time", &AnimationEvent::time, AtLeast{0, "a time cannot be negative"})
         .Field("method", &AnimationEvent::method)
         .Field("target", &AnimationEvent::target);
 }

@@ -25,26 +25,39 @@ std::string OutOfRange(const Marked& field, double value, const std::string& wri
     return {};
 }
 
-/// Empty when the value keeps to the field's limits; otherwise the fault, and in `step` the item of a list at fault.
-std::string OutsideLimits(const Marked& field, const JsonValue& json, std::string& step) {
-    if (const auto* unset = field.FindMark<NoneUnset>(); unset && json.IsArray()) {
-        const auto& items = json.AsArray();
-        if (const auto null = std::ranges::find_if(items, &JsonValue::IsNull); null != items.end()) {
-            step = std::to_string(null - items.begin());
-            return fmt::format("it is not set: {}", unset->why);
-        }
-    }
+/// Empty when the value keeps to the field's limits; otherwise the fault, and in `steps` the way to the number at
+/// fault. A limit on a list holds for each item, and a limit on a record, such as a range, for each number in it.
+std::string OutsideLimits(const Marked& field, const JsonValue& json, std::vector<std::string>& steps) {
     if (json.IsNumber()) return OutOfRange(field, json.AsNumber(), json.Dump());
-    if (!json.IsArray()) return {};
-    for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
-        const JsonValue& item = json.AsArray()[i];
-        if (!item.IsNumber()) continue;
-        if (std::string fault = OutOfRange(field, item.AsNumber(), item.Dump()); !fault.empty()) {
-            step = std::to_string(i);
-            return fault;
+    const auto inner = [&](const std::string& step, const JsonValue& item) {
+        steps.push_back(step);
+        std::string fault = OutsideLimits(field, item, steps);
+        if (fault.empty()) steps.pop_back();
+        return fault;
+    };
+    if (json.IsArray()) {
+        for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
+            if (std::string fault = inner(std::to_string(i), json.AsArray()[i]); !fault.empty()) return fault;
+        }
+    } else if (json.IsObject()) {
+        for (const auto& [key, member] : json.AsMembers()) {
+            if (std::string fault = inner(key, member); !fault.empty()) return fault;
         }
     }
     return {};
+}
+
+/// Empty when the value keeps to the field's marks.
+std::string Unfit(const Marked& field, const JsonValue& json, std::vector<std::string>& steps) {
+    if (const auto* unset = field.FindMark<NoneUnset>(); unset && json.IsArray()) {
+        const auto& items = json.AsArray();
+        if (const auto null = std::ranges::find_if(items, &JsonValue::IsNull); null != items.end()) {
+            steps.push_back(std::to_string(null - items.begin()));
+            return fmt::format("it is not set: {}", unset->why);
+        }
+    }
+    if (!field.FindMark<AtLeast>() && !field.FindMark<Above>() && !field.FindMark<AtMost>()) return {};
+    return OutsideLimits(field, json, steps);
 }
 
 }  // namespace
@@ -61,10 +74,9 @@ void ValueReader::ReadFields(const TypeInfo& type, void* instance, const JsonVal
         if (field && !field->isStatic) {
             if (value.IsNull()) continue;
             ReadAt(key, *field->type, field->Address(type.Upcast(instance, *field->declaringType)), value);
-            std::string item;
-            if (const std::string fault = OutsideLimits(*field, value, item); !fault.empty()) {
-                _steps.push_back(key);
-                if (!item.empty()) _steps.push_back(item);
+            std::vector<std::string> steps{key};
+            if (const std::string fault = Unfit(*field, value, steps); !fault.empty()) {
+                _steps.insert(_steps.end(), steps.begin(), steps.end());
                 throw FormatError(fault);
             }
         } else if (_mode == Mode::STRICT && key != "//") {

@@ -50,6 +50,10 @@ protected:
 
 TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason) {
     constexpr const char* MEADOW = R"("scenePath": "scenes/levels/meadow")";
+    constexpr const char* ROW_SIZES = R"("rowSizes": [
+      {"unitsCount": 11, "rowSize": 5}, {"unitsCount": 27, "rowSize": 7}, {"unitsCount": 49, "rowSize": 10},
+      {"unitsCount": 200, "rowSize": 16}
+    ])";
     const struct {
         const char* file;
         const char* before;
@@ -111,6 +115,26 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
          R"("_resourceRewardData": "./data/resources/wood")", "\"./data/resources/wood\" is no plain path"},
         {"templates/resources/wood.json", R"("_resourceRewardData": "data/resources/wood")",
          R"("_resourceRewardData": "/data/resources/wood")", "\"/data/resources/wood\" is no plain path"},
+        {"art/models/barracks.json", R"("sides": 4, "rings": 2)", R"("sides": 100000000, "rings": 2)",
+         "art/models/barracks.json: walls: Mesh.parts.6.parts.0.parts.2.sides: 100000000 is more than 128: more sides "
+         "look no rounder"},
+        {"art/models/barracks.json", R"("sides": 4, "rings": 2)", R"("sides": 4, "rings": 2, "count": 0)",
+         "Mesh.parts.6.parts.0.parts.2.count: 0 is less than 1: a part is placed once at least"},
+        {"data/ai/personalities.json", R"("randomRetreatWaitTime": {"min": 3, "max": 5})",
+         R"("randomRetreatWaitTime": {"min": 5, "max": 3})",
+         "data/ai/personalities.json: all_rounder: HeroAIData.randomRetreatWaitTime: min 5 is more than max 3"},
+        {"data/ai/personalities.json", R"("randomRetreatWaitTime": {"min": 3, "max": 5})",
+         R"("randomRetreatWaitTime": {"min": -3, "max": 5})",
+         "HeroAIData.randomRetreatWaitTime.min: -3 is less than 0: a time cannot be negative"},
+        {"data/armies/blue.json", R"("spacing": 1.3)", R"("spacing": -1.3)",
+         "ArmyData.armyFormations.spacing: -1.3 is less than 0"},
+        {"data/armies/blue.json", R"({"unitsCount": 11, "rowSize": 5})", R"({"unitsCount": 11, "rowSize": 0})",
+         "ArmyData.armyFormations.rowSizes.0.rowSize: 0 is less than 1"},
+        {"data/armies/blue.json", ROW_SIZES, R"("rowSizes": [])",
+         "ArmyData.armyFormations: rowSizes: a formation of blocks needs one row size"},
+        {"VessorData/WorkspaceSettings.json", R"("Environment": "PRODUCTION")",
+         R"("Environment": "PRODUCTION", "RequestTimeout": 0)",
+         "VessorData/WorkspaceSettings.json: WorkspaceSettings.RequestTimeout: 0 is not above 0"},
         {"data/match/game.json", R"("seats": 4)", std::string("\"seats\": 4}\n\0{", 14),
          "data/match/game.json: a NUL byte at byte"},
     };
