@@ -11,6 +11,8 @@
 #include "core/services/tarvexer_checker.h"
 #include "engine/scene/scene.h"
 #include "engine/system/app_info.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/log.h"
 #include "engine/system/settings.h"
 #include "engine/system/window.h"
 
@@ -18,8 +20,26 @@ namespace app {
 
 using namespace engine;
 
+namespace {
+
+/// A certificate file that cannot be used would fail every secure request, or hold one up for ever on a FIFO; with
+/// only the system's authorities trusted, a host is still verified.
+void DropUnreadableCaFile(Settings& settings) {
+    if (settings.caFile.empty()) return;
+    try {
+        CheckReadableFile(settings.caFile);
+    } catch (const Error& error) {
+        Log::Warning(fmt::format("The caFile {} {}, so it is ignored and only the system's authorities are trusted.",
+                                 settings.caFile.string(), error.what()));
+        settings.caFile.clear();
+    }
+}
+
+}  // namespace
+
 void StartGame(Engine& engine, const Settings& settings, Audience audience) {
     Settings::Current() = settings;
+    DropUnreadableCaFile(Settings::Current());
     RegisterAllTypes(engine.Types());
     core::TarvexerChecker::SetAnswer(audience == Audience::TESTERS);
     RunStartUpHooks();

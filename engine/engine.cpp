@@ -7,6 +7,7 @@
 #include "engine/register_types.h"
 #include "engine/scene/world.h"
 #include "engine/system/clock.h"
+#include "engine/system/data_folder.h"
 #include "engine/system/log.h"
 #include "engine/types/type_registry.h"
 
@@ -17,14 +18,6 @@ namespace {
 /// Not in a slot, because a signal handler sets it.
 std::atomic<bool> g_quitRequested = false;
 
-void MakePrivateFolder(const std::filesystem::path& folder) {
-    // Whoever writes there reports it if this failed.
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-}
-
 }  // namespace
 
 void ThrowNoEngine() { throw InvalidOperationError("No engine is running"); }
@@ -32,7 +25,12 @@ void ThrowNoEngine() { throw InvalidOperationError("No engine is running"); }
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (s_current) throw InvalidOperationError("Another engine is still running");
     if (!_options.seed) _options.seed = std::random_device()();
-    if (!_options.dataDir.empty()) MakePrivateFolder(_options.dataDir);
+    std::vector<std::string> setAside;
+    if (!_options.dataDir.empty()) {
+        _dataFolder = std::make_unique<DataFolder>(_options.dataDir,
+                                                   [&](const std::string& notice) { setAside.push_back(notice); });
+        _options.dataDir = _dataFolder->Path();
+    }
     s_current = this;
     g_quitRequested = false;
     Object::RestartInstanceIds();
@@ -44,6 +42,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Slot<World>();
     Slot<ContentLoader>();
     RegisterEngineTypes(Types());
+    for (const std::string& notice : setAside) Log::Warning(notice);
 }
 
 Engine::~Engine() {
@@ -137,6 +136,7 @@ void Engine::RunFrame(double seconds) {
     world.StartNewComponents();
     RunStep(FrameStep::CAMERAS);
     RunStep(FrameStep::LAYOUT);
+    RunStep(FrameStep::PLACEMENT);
 
     RunStep(FrameStep::DRAW);
     routines.ResumeAtEndOfFrame();

@@ -16,8 +16,10 @@
 
 namespace engine {
 
+class DataFolder;
+
 struct EngineOptions {
-    /// Holds the preference store and the log.
+    /// Holds the preference store and the log. The engine locks it, and gives it without links in `Options`.
     std::filesystem::path dataDir;
     /// A file in an earlier folder hides one of the same path in a later folder.
     std::vector<std::filesystem::path> contentDirs;
@@ -41,6 +43,7 @@ enum class FrameStep {
     ANIMATORS,  ///< `LateUpdate` follows
     CAMERAS,
     LAYOUT,
+    PLACEMENT,  ///< what stands in the world's picture is placed on it, once the cameras and the layout are done
     DRAW,
     END_OF_FRAME,  ///< after the routines that wait for it, before destruction
     COUNT
@@ -50,6 +53,7 @@ enum class FrameStep {
 /// There is one at a time, and the thread that makes it is the main thread.
 class Engine {
 public:
+    /// Throws `DataFolderInUseError` when another program runs on the same data folder.
     explicit Engine(EngineOptions options);
     /// Destroys the scenes with their hooks, then the slots. It does not `Quit`: without that, it is like a kill.
     ~Engine();
@@ -122,6 +126,7 @@ private:
 
     static inline Engine* s_current = nullptr;
 
+    std::unique_ptr<DataFolder> _dataFolder;
     EngineOptions _options;
     std::thread::id _mainThread = std::this_thread::get_id();
     std::array<std::atomic<void*>, MAX_SLOTS> _slots{};

@@ -1,15 +1,15 @@
 #include "analytics/pubsub/service_account_key.h"
 
+#include <fmt/format.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "engine/system/data_folder.h"
 #include "engine/system/error.h"
 
 namespace analytics {
@@ -67,11 +67,15 @@ std::shared_ptr<ServiceAccountKey> ServiceAccountKey::Open(std::span<const std::
 
 std::shared_ptr<ServiceAccountKey> ServiceAccountKey::Load(const std::filesystem::path& file,
                                                            const std::string& password) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error("The key file cannot be read.");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw Error("The key file cannot be read.");
-    return Open(bytes, password);
+    // A key of a few kilobytes; what the settings point at is not trusted to be one, or to end.
+    constexpr std::size_t MAX_BYTES = 1 << 20;
+    std::string text;
+    try {
+        text = ReadBoundedFile(file, MAX_BYTES);
+    } catch (const Error& error) {
+        throw Error(fmt::format("The key file cannot be read: it {}.", error.what()));
+    }
+    return Open(std::vector<std::uint8_t>(text.begin(), text.end()), password);
 }
 
 std::vector<std::uint8_t> ServiceAccountKey::SignSha256(std::string_view data) const {

@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "backend/requests/web_request.h"
 #include "engine/async/thread_pool.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/log.h"
 
 namespace backend {
 namespace {
@@ -23,10 +27,30 @@ std::string HexDigest(std::string_view text) {
     return hex;
 }
 
+void Report(const std::string& notice) { Log::Warning(notice); }
+
+/// Nothing there, or a file of the cache's own: what else is in the way is set aside.
+bool IsKept(const std::filesystem::path& path) {
+    if (const std::optional<std::string> why = NotAPlainFile(path)) SetAside(path, *why, Report);
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 AssetBundle::Bytes ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("The cached bundle cannot be read.");
-    return AssetBundle::Bytes(std::istreambuf_iterator<char>(in), {});
+    const FileDescriptor file = OpenKeptFile(path, O_RDONLY, Report);
+    if (!file) throw Error("The cached bundle cannot be read.");
+    AssetBundle::Bytes bytes;
+    for (std::size_t size = 0;;) {
+        bytes.resize(size + (1 << 16));
+        const ssize_t got = read(file.Get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) throw Error("The cached bundle cannot be read.");
+            bytes.resize(size);
+            return bytes;
+        }
+        size += static_cast<std::size_t>(got);
+    }
 }
 
 /// With its folder, when nothing else is in it.
@@ -55,17 +79,23 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
     // The pool gives a flag, and the bundle comes through the holder.
     const auto holder = std::make_shared<BundlePtr>();
     const auto handOver = [holder] { return *holder; };
-    if (std::filesystem::exists(path)) {
+    if (IsKept(path)) {
         return Promise<bool>(ThreadPool::Run([holder, path] {
                    *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(ReadFile(path)));
                    return true;
                }))
             .Then(handOver);
     }
-    // The bundle goes to the disk as it arrives, and is read from there, so that a large one is never held twice.
-    std::error_code unmade;  // then the download fails for want of its file
-    std::filesystem::create_directories(path.parent_path(), unmade);
+    // The bundle goes to the disk as it arrives, and is read from there, so that a large one is never held twice. The
+    // folders are the cache's own, and the file is made afresh without following a link.
     const std::filesystem::path partial = path.string() + ".part";
+    try {
+        MakeKeptFolder(Folder(), Report);
+        MakeKeptFolder(path.parent_path(), Report);
+        IsKept(partial);
+    } catch (const std::exception& error) {
+        return Promise<BundlePtr>::Rejected(Error(error.what()));
+    }
     HttpRequest request = WebRequest::GetOf(url);
     request.longestReply = HttpRequest::DOWNLOAD_REPLY_BYTES;
     request.bodyFile = partial;
@@ -83,6 +113,7 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
                     throw;
                 }
                 // Only a bundle that reads is taken into the cache.
+                IsKept(path);
                 std::filesystem::rename(partial, path);
                 return true;
             }));
@@ -91,6 +122,8 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
 }
 
 void AssetBundleCache::ClearAllCachedVersions(const std::string& bundleName) {
+    // Through a link in place of the cache's folder, this would empty someone else's.
+    if (const std::optional<std::string> why = NotAPlainFolder(Folder())) SetAside(Folder(), *why, Report);
     std::error_code ignored;
     std::filesystem::remove_all(Folder() / HexDigest(bundleName), ignored);
 }

@@ -17,7 +17,8 @@ void WorkspaceSettings::Describe(Type<WorkspaceSettings>& type) {
         .Base<DataAssetSingleton>()
         .Field("Environment", &WorkspaceSettings::Environment)
         .Field("LocalIP", &WorkspaceSettings::LocalIP)
-        .Field("RequestTimeout", &WorkspaceSettings::RequestTimeout)
+        .Field("RequestTimeout", &WorkspaceSettings::RequestTimeout,
+               Above{0, "a request without a deadline could wait for ever"})
         .Field("CustomSymbols", &WorkspaceSettings::CustomSymbols);
 }
 

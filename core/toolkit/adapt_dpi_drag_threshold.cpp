@@ -7,8 +7,10 @@ namespace core {
 
 void AdaptDpiDragThreshold::Describe(Type<AdaptDpiDragThreshold>& type) {
     type.Name("Tarvex.Tools.Class.AdaptDpiDragThreshold")
-        .Field("referenceDpi", &AdaptDpiDragThreshold::referenceDpi)
-        .Field("referencePixelDrag", &AdaptDpiDragThreshold::referencePixelDrag);
+        .Field("referenceDpi", &AdaptDpiDragThreshold::referenceDpi,
+               Above{0, "the drag is scaled by the screen's share of it"})
+        .Field("referencePixelDrag", &AdaptDpiDragThreshold::referencePixelDrag,
+               AtLeast{0, "a distance cannot be negative"});
 }
 
 void AdaptDpiDragThreshold::OnCreated() {

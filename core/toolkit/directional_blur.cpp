@@ -10,8 +10,8 @@ namespace core {
 void DirectionalBlur::Describe(Type<DirectionalBlur>& type) {
     type.Name("FX.DirectionalBlur")
         .Base<ScreenEffect>()
-        .Field("smoothTime", &DirectionalBlur::smoothTime)
-        .Field("blurStrength", &DirectionalBlur::blurStrength)
+        .Field("smoothTime", &DirectionalBlur::smoothTime, AtLeast{0, "a time cannot be negative"})
+        .Field("blurStrength", &DirectionalBlur::blurStrength, AtLeast{0, "a force cannot be negative"})
         .Field("ScreenSpaceCenter", &DirectionalBlur::ScreenSpaceCenter);
 }
 

@@ -5,7 +5,7 @@ namespace core {
 void ShockWave::Describe(Type<ShockWave>& type) {
     type.Name("Graphic.ShockWave")
         .Base<ScreenEffect>()
-        .Field("WaveWidth", &ShockWave::WaveWidth)
+        .Field("WaveWidth", &ShockWave::WaveWidth, AtLeast{0, "a size cannot be negative"})
         .Field("Force", &ShockWave::Force)
         .Field("Origin", &ShockWave::Origin);
 }

@@ -133,7 +133,7 @@ void LogSystem::Describe(Type<LogSystem>& type) {
         .Field("templatesRefs", &LogSystem::templatesRefs)
         .Field("consoleRefs", &LogSystem::consoleRefs)
         .Field("showTime", &LogSystem::showTime)
-        .Field("_routineDelay", &LogSystem::_routineDelay)
+        .Field("_routineDelay", &LogSystem::_routineDelay, AtLeast{0, "a time cannot be negative"})
         .Field("onActivateConsoleEvent", &LogSystem::onActivateConsoleEvent)
         .Method("StopRestartRoutine", &LogSystem::StopRestartRoutine)
         .Method("FilterText", &LogSystem::FilterText)

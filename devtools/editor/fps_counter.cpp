@@ -11,7 +11,7 @@ namespace devtools {
 
 void FPSCounter::Describe(Type<FPSCounter>& type) {
     type.Name("Tarvex.InGame.Editor.FPSCounter")
-        .Field("_frequency", &FPSCounter::_frequency)
+        .Field("_frequency", &FPSCounter::_frequency, AtLeast{0, "a time cannot be negative"})
         .Sibling("_text", &FPSCounter::_text);
 }
 

@@ -41,7 +41,7 @@ void InGameEditorUI::Describe(Type<InGameEditorUI>& type) {
         .Field("scrollViewRectTransform", &InGameEditorUI::scrollViewRectTransform)
         .Field("favCellsHolder", &InGameEditorUI::favCellsHolder)
         .Field("favoriteToggleImgTransform", &InGameEditorUI::favoriteToggleImgTransform)
-        .Field("maxCells", &InGameEditorUI::maxCells)
+        .Field("maxCells", &InGameEditorUI::maxCells, AtLeast{0, "a count cannot be negative"})
         .Field("parametersButton", &InGameEditorUI::parametersButton)
         .Field("logsButton", &InGameEditorUI::logsButton)
         .Field("parametersImage", &InGameEditorUI::parametersImage)

@@ -79,14 +79,14 @@ Vec4 AnimationTrack::Sample(float time) const {
 
 void AnimationEvent::Describe(Type<AnimationEvent>& type) {
     type.Name("AnimationEvent")
-        .Field("time", &AnimationEvent::time)
+        .Field("time", &AnimationEvent::time, AtLeast{0, "a time cannot be negative"})
         .Field("method", &AnimationEvent::method)
         .Field("target", &AnimationEvent::target);
 }
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Name("AnimationClip")
-        .Field("length", &AnimationClip::length)
+        .Field("length", &AnimationClip::length, AtLeast{0, "a time cannot be negative"})
         .Field("loop", &AnimationClip::loop)
         .Field("ease", &AnimationClip::ease)
         .Field("tracks", &AnimationClip::tracks)

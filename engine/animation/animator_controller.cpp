@@ -44,8 +44,8 @@ void AnimatorTransition::Describe(Type<AnimatorTransition>& type) {
     type.Name("AnimatorTransition")
         .Field("to", &AnimatorTransition::to)
         .Field("when", &AnimatorTransition::when)
-        .Field("exitTime", &AnimatorTransition::exitTime)
-        .Field("fade", &AnimatorTransition::fade);
+        .Field("exitTime", &AnimatorTransition::exitTime, AtLeast{0, "a time cannot be negative"})
+        .Field("fade", &AnimatorTransition::fade, AtLeast{0, "a time cannot be negative"});
 }
 
 void AnimatorState::BlendPoint::Describe(Type<BlendPoint>& type) {
@@ -64,8 +64,9 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
 
 void AnimatorControllerLayer::Describe(Type<AnimatorControllerLayer>& type) {
     type.Name("AnimatorControllerLayer")
-        .Field("weight", &AnimatorControllerLayer::weight)
-        .Field("weightFade", &AnimatorControllerLayer::weightFade)
+        .Field("weight", &AnimatorControllerLayer::weight, AtLeast{0, "a weight lies between 0 and 1"},
+               AtMost{1, "a weight lies between 0 and 1"})
+        .Field("weightFade", &AnimatorControllerLayer::weightFade, AtLeast{0, "a time cannot be negative"})
         .Field("states", &AnimatorControllerLayer::states)
         .Field("transitions", &AnimatorControllerLayer::transitions);
 }

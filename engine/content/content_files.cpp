@@ -5,8 +5,10 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/engine.h"
+#include "engine/system/log.h"
 #include "engine/types/type_registry.h"
 
 namespace engine {
@@ -78,10 +80,36 @@ JsonValue& ObjectAt(JsonValue& parent, std::string_view key) {
     return found ? *found : parent.Set(key, JsonValue::Members());
 }
 
-void RemoveExisting(JsonValue& parent, std::string_view key) {
-    if (!parent.Find(key)) throw FormatError("there is nothing to remove");
-    parent.Remove(key);
-}
+/// The members of an object by name, for a file that names thousands of them: a search of its members for each
+/// would take time that grows with the square of their number.
+class MemberIndex {
+public:
+    explicit MemberIndex(JsonValue& object) : _object(object) { Build(); }
+
+    /// The member, added empty if it is not there.
+    JsonValue& At(const std::string& key) {
+        JsonValue::Members& members = _object.AsMembers();
+        const auto [found, added] = _places.try_emplace(key, members.size());
+        if (added) members.emplace_back(key, JsonValue::Members());
+        return members[found->second].second;
+    }
+
+    void Remove(const std::string& key) {
+        if (!_places.contains(key)) throw FormatError("there is nothing to remove");
+        _object.Remove(key);
+        Build();
+    }
+
+private:
+    void Build() {
+        _places.clear();
+        const JsonValue::Members& members = _object.AsMembers();
+        for (std::size_t place = 0; place < members.size(); ++place) _places.try_emplace(members[place].first, place);
+    }
+
+    JsonValue& _object;
+    std::unordered_map<std::string, std::size_t> _places;
+};
 
 /// Holds a path on the list of those being expanded, which is how a file that contains itself is caught.
 class Expanding {
@@ -96,7 +124,28 @@ private:
     std::vector<std::string>& _paths;
 };
 
+/// A path that is spelt in one way only, so that one file is one asset.
+bool IsPlainPath(std::string_view path) {
+    if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+void ContentFiles::RequirePlainPath(std::string_view path) {
+    if (!IsPlainPath(path)) {
+        throw FormatError(fmt::format(
+            "\"{}\" is no plain path: write it from the content folder down, with no \".\" or \"..\" step, no empty "
+            "step and no \"\\\"",
+            path));
+    }
+}
 
 std::optional<fs::path> Content::FindFile(std::string_view path) {
     const std::optional<Located> located = Locate(path);
@@ -151,6 +200,7 @@ const ContentFiles::File* ContentFiles::Open(std::string_view path) {
 }
 
 std::optional<ContentFiles::Document> ContentFiles::Find(std::string_view path) {
+    RequirePlainPath(path);
     if (const File* file = Open(path); file && !IsCollection(file->json)) {
         return Document{KindOf(file->json), &file->json, fmt::format("{}.json", path), file->rank};
     }
@@ -169,14 +219,38 @@ ContentFiles::Document ContentFiles::Get(std::string_view path) {
     return *document;
 }
 
-std::vector<Content::Entry> ContentFiles::List() {
-    for (const fs::path& folder : Engine::Current().Options().contentDirs) {
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
-            if (entry.path().extension() != ".json") continue;
-            Open(entry.path().lexically_relative(folder).replace_extension().generic_string());
+void ContentFiles::ListFolder(const fs::path& folder, const fs::path& root) {
+    const auto fault = [&](const fs::path& path, std::string_view why, const std::error_code& error) {
+        const std::string name = path == root ? path.string() : path.lexically_relative(root).generic_string();
+        Log::Error(fmt::format("{}: {}{}", name, why, error ? ": " + error.message() : ""));
+    };
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    // A folder of content that is not there holds nothing.
+    if (error == std::errc::no_such_file_or_directory && folder == root) return;
+    if (error) return fault(folder, "the folder cannot be read", error);
+    for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        const fs::path& path = entries->path();
+        const bool isJson = path.extension() == ".json";
+        std::error_code statusError;
+        const fs::file_status status = entries->status(statusError);
+        // A link to a folder is not followed, which keeps a link that leads back up from going round.
+        std::error_code linkError;
+        if (fs::is_directory(status) && !entries->is_symlink(linkError)) ListFolder(path, root);
+        if (!isJson) continue;
+        if (statusError) {
+            fault(path, "the file cannot be read", statusError);
+        } else if (!fs::is_regular_file(status)) {
+            fault(path, fs::is_directory(status) ? "this is a folder, not a file" : "this is no plain file", {});
+        } else {
+            Open(path.lexically_relative(root).replace_extension().generic_string());
         }
     }
+    if (error) fault(folder, "the folder cannot be read to its end", error);
+}
+
+std::vector<Content::Entry> ContentFiles::List() {
+    for (const fs::path& folder : Engine::Current().Options().contentDirs) ListFolder(folder, folder);
     std::vector<Content::Entry> entries;
     for (const auto& [path, file] : _files) {
         if (!IsCollection(file.json)) {
@@ -208,7 +282,7 @@ JsonValue ContentFiles::ExpandAsset(const JsonValue& asset) {
 std::string ContentFiles::TypeNameOf(const JsonValue& asset, int depth) {
     constexpr int LONGEST_CHAIN = 32;
     if (asset["type"].IsText()) return asset["type"].AsText();
-    if (!asset["extends"].IsText() || depth == LONGEST_CHAIN) return {};
+    if (!asset["extends"].IsText() || !IsPlainPath(asset["extends"].AsText()) || depth == LONGEST_CHAIN) return {};
     const std::optional<Document> base = Find(asset["extends"].AsText());
     return base ? TypeNameOf(*base->json, depth + 1) : std::string();
 }
@@ -250,6 +324,7 @@ void ContentFiles::Apply(JsonValue& object, const JsonValue& overrides, Tree& tr
                 continue;
             }
             JsonValue& parts = ObjectAt(object, key);
+            MemberIndex index(parts);
             for (const auto& [name, part] : value.AsMembers()) {
                 if (name == COMMENT) continue;
                 step = name;
@@ -259,11 +334,11 @@ void ContentFiles::Apply(JsonValue& object, const JsonValue& overrides, Tree& tr
                     fullName = Engine::Current().Types().Resolve(name.substr(0, label)).name + name.substr(label);
                 }
                 if (part.IsNull()) {
-                    RemoveExisting(parts, fullName);
+                    index.Remove(fullName);
                 } else if (key == "components") {
-                    MergeFields(ObjectAt(parts, fullName), part);
+                    MergeFields(index.At(fullName), part);
                 } else {
-                    Apply(ObjectAt(parts, name), part, tree, where + name + "/");
+                    Apply(index.At(name), part, tree, where + name + "/");
                 }
             }
         }

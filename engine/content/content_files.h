@@ -32,6 +32,7 @@ public:
     };
 
     void Define(std::string path, std::string_view json);
+    /// Throws `FormatError` for a path spelt in another way than its plain one ("a/./b", "a//b", "/a", "a/../b").
     std::optional<Document> Find(std::string_view path);
     /// The same for a path that `List` gave; throws `ContentError` if there is nothing there after all.
     Document Get(std::string_view path);
@@ -44,6 +45,10 @@ public:
     const Tree& ExpandTree(const std::string& path);
 
 private:
+    static void RequirePlainPath(std::string_view path);
+    /// Opens each JSON file under the folder; logs what cannot be read, naming it, and goes on.
+    void ListFolder(const std::filesystem::path& folder, const std::filesystem::path& root);
+
     struct NameHash : std::hash<std::string_view> {
         using is_transparent = void;
     };

@@ -8,8 +8,8 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Name("CapsuleCollider")
         .Base<Collider>()
         .Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height);
+        .Field("radius", &CapsuleCollider::radius, AtLeast{0, "a size cannot be negative"})
+        .Field("height", &CapsuleCollider::height, AtLeast{0, "a size cannot be negative"});
 }
 
 ColliderShape CapsuleCollider::Shape(const Vec3& scale) const {

@@ -24,11 +24,11 @@ JsonValue ValueCodec<FrozenAxes>::Write(const FrozenAxes& axes) {
 
 void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Name("Rigidbody")
-        .Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
-        .Field("friction", &Rigidbody::friction)
-        .Field("bounciness", &Rigidbody::bounciness)
+        .Field("mass", &Rigidbody::mass, AtLeast{0, "a mass cannot be negative"})
+        .Field("drag", &Rigidbody::drag, AtLeast{0, "a force cannot be negative"})
+        .Field("angularDrag", &Rigidbody::angularDrag, AtLeast{0, "a force cannot be negative"})
+        .Field("friction", &Rigidbody::friction, AtLeast{0, "a force cannot be negative"})
+        .Field("bounciness", &Rigidbody::bounciness, AtLeast{0, "a force cannot be negative"})
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("freezePosition", &Rigidbody::freezePosition)

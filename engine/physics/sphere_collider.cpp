@@ -8,7 +8,7 @@ void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Name("SphereCollider")
         .Base<Collider>()
         .Field("center", &SphereCollider::center)
-        .Field("radius", &SphereCollider::radius);
+        .Field("radius", &SphereCollider::radius, AtLeast{0, "a size cannot be negative"});
 }
 
 ColliderShape SphereCollider::Shape(const Vec3& scale) const {

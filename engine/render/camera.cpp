@@ -11,11 +11,12 @@ namespace engine {
 
 void Camera::Describe(Type<Camera>& type) {
     type.Name("Camera")
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClip", &Camera::nearClip)
-        .Field("farClip", &Camera::farClip)
+        .Field("fieldOfView", &Camera::fieldOfView, Above{0, "a camera sees nothing through no angle"},
+               AtMost{179, "a camera cannot see behind itself"})
+        .Field("nearClip", &Camera::nearClip, Above{0, "the nearest a camera sees lies before it"})
+        .Field("farClip", &Camera::farClip, Above{0, "the farthest a camera sees lies before it"})
         .Field("orthographic", &Camera::orthographic)
-        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("orthographicSize", &Camera::orthographicSize, Above{0, "a camera sees nothing of no size"})
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask)

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/content.h"
@@ -63,8 +64,9 @@ public:
 private:
     std::vector<Mat4> Placements(const MeshPart& part, const std::vector<Polygon>& polygons) {
         const int scatter = std::max(part.scatter, 1);
-        if (part.count < 1 || part.around < 1 || 1.0 * part.count * part.around * scatter > MAX_FACES) {
-            throw FormatError("parts: count, around or scatter is out of range");
+        if (1.0 * part.count * part.around * scatter > MAX_FACES) {
+            throw FormatError(
+                fmt::format("parts: count, around and scatter together place a part more than {} times", MAX_FACES));
         }
         float lowest = 0;
         for (const Polygon& polygon : polygons) {
@@ -175,11 +177,25 @@ void MeshPart::Describe(Type<MeshPart>& type) {
     type.Field("at", &P::at).Field("on", &P::on).Field("turn", &P::turn).Field("scale", &P::scale);
     type.Field("color", &P::color).Field("tint", &P::tint).Field("topColor", &P::topColor).Field("glow", &P::glow);
 
-    type.Field("sides", &P::sides).Field("rings", &P::rings).Field("taper", &P::taper).Field("bevel", &P::bevel);
-    type.Field("depth", &P::depth).Field("rough", &P::rough).Field("mottle", &P::mottle).Field("bottom", &P::bottom);
+    // Past 128 sides and 64 rings a round part looks no rounder at any size on screen, and only multiplies faces: a
+    // sphere at both bounds already has 8,192, and every copy of the part has as many again.
+    type.Field("sides", &P::sides, AtLeast{3, "a round part needs three sides"},
+               AtMost{128, "more sides look no rounder and only build faces"});
+    type.Field("rings", &P::rings, AtLeast{2, "a sphere needs two rings"},
+               AtMost{64, "more rings look no rounder and only build faces"});
+    type.Field("taper", &P::taper).Field("bevel", &P::bevel, AtLeast{0, "a size cannot be negative"});
+    type.Field("depth", &P::depth, AtLeast{0, "a size cannot be negative"});
+    type.Field("rough", &P::rough, AtLeast{0, "a distance cannot be negative"});
+    type.Field("mottle", &P::mottle, AtLeast{0, "a shade cannot be negative"},
+               AtMost{1, "past 1 a face could be shaded darker than black"});
+    type.Field("bottom", &P::bottom);
 
-    type.Field("mirror", &P::mirror).Field("around", &P::around).Field("count", &P::count).Field("step", &P::step);
-    type.Field("scatter", &P::scatter).Field("area", &P::area).Field("vary", &P::vary).Field("seed", &P::seed);
+    type.Field("mirror", &P::mirror).Field("around", &P::around, AtLeast{1, "a part is placed once at least"});
+    type.Field("count", &P::count, AtLeast{1, "a part is placed once at least"}).Field("step", &P::step);
+    type.Field("scatter", &P::scatter, AtLeast{0, "a count cannot be negative"}).Field("area", &P::area);
+    type.Field("vary", &P::vary, AtLeast{0, "a share cannot be negative"},
+               AtMost{1, "past 1 a copy could be scaled inside out"});
+    type.Field("seed", &P::seed);
 
     type.Field("bone", &P::bone).Field("parts", &P::parts);
 }
@@ -195,7 +211,28 @@ Ref<Mesh> Mesh::Create(std::vector<Face> faces) {
     return mesh;
 }
 
+namespace {
+
+/// Whether `mesh` is among the models that `parts` are made of, at any depth, as a model made of itself is.
+bool IsMadeOf(const std::vector<MeshPart>& parts, const Mesh& mesh, std::vector<const Mesh*>& seen) {
+    for (const MeshPart& part : parts) {
+        if (const Mesh* used = part.mesh.Get()) {
+            if (used == &mesh) return true;
+            if (std::ranges::find(seen, used) == seen.end()) {
+                seen.push_back(used);
+                if (IsMadeOf(used->Parts(), mesh, seen)) return true;
+            }
+        }
+        if (IsMadeOf(part.parts, mesh, seen)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Mesh::OnLoaded() {
+    std::vector<const Mesh*> seen;
+    if (IsMadeOf(parts, *this, seen)) throw FormatError("parts: the model is made of itself");
     MeshComposer composer;
     for (const MeshPart& part : parts) composer.Add(part, {});
     _bones = std::move(composer.bones);

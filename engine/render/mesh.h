@@ -108,6 +108,9 @@ public:
     /// Every corner once, as for a convex collider.
     std::vector<Vec3> Points() const;
 
+    /// As written in its file.
+    const std::vector<MeshPart>& Parts() const { return parts; }
+
 protected:
     void OnLoaded() override;
 

@@ -96,10 +96,10 @@ void MeshPicture::Describe(Type<MeshPicture>& type) {
         .Field("mesh", &MeshPicture::mesh)
         .Field("yaw", &MeshPicture::yaw)
         .Field("pitch", &MeshPicture::pitch)
-        .Field("zoom", &MeshPicture::zoom)
+        .Field("zoom", &MeshPicture::zoom, Above{0, "a model shown at no size is not seen"})
         .Field("offset", &MeshPicture::offset)
         .Field("tint", &MeshPicture::tint)
-        .Field("outline", &MeshPicture::outline)
+        .Field("outline", &MeshPicture::outline, AtLeast{0, "a size cannot be negative"})
         .Field("outlineColor", &MeshPicture::outlineColor);
 }
 

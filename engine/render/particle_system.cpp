@@ -27,11 +27,21 @@ Vec3 DirectionNearUp(RandomGenerator& random, float degrees) {
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     using P = ParticleSystem;
     type.Name("ParticleSystem").Base<Renderer>();
-    type.Field("playOnActivation", &P::playOnActivation).Field("loop", &P::loop).Field("duration", &P::duration);
-    type.Field("burst", &P::burst).Field("rate", &P::rate).Field("maxParticles", &P::maxParticles);
-    type.Field("radius", &P::radius).Field("spread", &P::spread).Field("speed", &P::speed);
-    type.Field("lifetime", &P::lifetime).Field("size", &P::size).Field("spin", &P::spin);
-    type.Field("gravity", &P::gravity).Field("drag", &P::drag).Field("landOnGround", &P::landOnGround);
+    type.Field("playOnActivation", &P::playOnActivation)
+        .Field("loop", &P::loop)
+        .Field("duration", &P::duration, AtLeast{0, "a time cannot be negative"});
+    type.Field("burst", &P::burst, AtLeast{0, "a count cannot be negative"})
+        .Field("rate", &P::rate, AtLeast{0, "a rate cannot be negative"})
+        .Field("maxParticles", &P::maxParticles, AtLeast{0, "a count cannot be negative"});
+    type.Field("radius", &P::radius, AtLeast{0, "a size cannot be negative"})
+        .Field("spread", &P::spread)
+        .Field("speed", &P::speed);
+    type.Field("lifetime", &P::lifetime, AtLeast{0, "a time cannot be negative"})
+        .Field("size", &P::size)
+        .Field("spin", &P::spin);
+    type.Field("gravity", &P::gravity)
+        .Field("drag", &P::drag, AtLeast{0, "a force cannot be negative"})
+        .Field("landOnGround", &P::landOnGround);
     type.Field("local", &P::local).Field("colors", &P::colors).Field("colorOverLife", &P::colorOverLife);
     type.Field("sizeOverLife", &P::sizeOverLife).Field("mesh", &P::mesh).Field("sprite", &P::sprite);
     type.Field("additive", &P::additive).Method("Play", &P::Play).Method("Stop", &P::Stop).Method("Emit", &P::Emit);

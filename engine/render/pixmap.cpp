@@ -21,6 +21,20 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
            (std::memcmp(bytes.data(), "\x89PNG", 4) == 0 || std::memcmp(bytes.data(), "\xFF\xD8\xFF", 3) == 0);
 }
 
+/// The size that a PNG's header gives, which follows its signature, the length and the name of its first chunk.
+bool PngSize(std::span<const std::uint8_t> bytes, int& width, int& height) {
+    constexpr std::size_t SIZE_AT = 16;
+    if (bytes.size() < SIZE_AT + 8 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+    const auto side = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | bytes[at + i];
+        return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    };
+    width = side(SIZE_AT);
+    height = side(SIZE_AT + 4);
+    return std::memcmp(bytes.data(), "\x89PNG", 4) == 0;
+}
+
 }  // namespace
 
 Pixmap::Pixmap(int width, int height, Color fill) : _width(width), _height(height) {
@@ -30,17 +44,28 @@ Pixmap::Pixmap(int width, int height, Color fill) : _width(width), _height(heigh
     _pixels.assign(static_cast<std::size_t>(width) * height, fill.ToBytes());
 }
 
-std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> bytes) {
-    if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> bytes, std::string* fault) {
+    const auto refuse = [&](std::string why) {
+        if (fault) *fault = std::move(why);
+        return std::nullopt;
+    };
+    if (!IsPngOrJpeg(bytes)) return refuse("is neither a PNG nor a JPEG");
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return refuse("is too long to read");
     const int length = static_cast<int>(bytes.size());
     int width = 0;
     int height = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr)) return {};
-    if (width > MAX_SIDE || height > MAX_SIDE) return {};
+    // The decoder does not tell the size of a picture that it finds too large to hold, so a PNG's is read here.
+    const bool known =
+        stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr) || PngSize(bytes, width, height);
+    if (!known) return refuse("is damaged");
+    if (width > MAX_SIDE || height > MAX_SIDE) {
+        return refuse(
+            fmt::format("is {} x {} pixels, and no side of a picture can be more than {}", width, height, MAX_SIDE));
+    }
 
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(bytes.data(), length, &width, &height, nullptr, CHANNELS), &stbi_image_free);
-    if (!decoded) return {};
+    if (!decoded) return refuse("is damaged");
     Pixmap picture(width, height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * CHANNELS;
     for (int y = 0; y < height; ++y) {

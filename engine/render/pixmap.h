@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -28,8 +29,9 @@ public:
     /// Throws `ArgumentError` for a side below 0 or above `MAX_SIDE`.
     Pixmap(int width, int height, Color fill = Color::Clear());
 
-    /// From a PNG or a JPEG. Nothing for bytes that are neither.
-    static std::optional<Pixmap> Decode(std::span<const std::uint8_t> bytes);
+    /// From a PNG or a JPEG. Nothing for bytes that are neither, are damaged or are too large, and then in `fault`
+    /// why, as it would follow the file's name.
+    static std::optional<Pixmap> Decode(std::span<const std::uint8_t> bytes, std::string* fault = nullptr);
     /// Empty for a picture without pixels.
     std::vector<std::uint8_t> EncodePng() const;
     /// Throws `Error` when the file cannot be written.

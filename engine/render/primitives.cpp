@@ -149,8 +149,6 @@ void Validate(const MeshPart& part) {
                       part.dome.has_value() + part.cylinder.has_value() + part.cone.has_value() +
                       part.plane.has_value() + part.disc.has_value() + !part.lathe.empty() + !part.prism.empty();
     if (kinds > 1) throw FormatError("parts: a part has more than one primitive");
-    if (part.sides < 3 || part.sides > 128) throw FormatError("parts: sides must be from 3 to 128");
-    if (part.rings < 2 || part.rings > 64) throw FormatError("parts: rings must be from 2 to 64");
     if (part.lathe.size() == 1) throw FormatError("parts: a lathe needs two points");
 }
 

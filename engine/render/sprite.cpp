@@ -11,7 +11,7 @@ void Sprite::Describe(Type<Sprite>& type) {
         .Field("rect", &Sprite::rect)
         .Field("pivot", &Sprite::pivot)
         .Field("border", &Sprite::border)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit, Above{0, "a sprite of no pixels per unit has no size"})
         .Field("size", &Sprite::size)
         .Field("shapes", &Sprite::shapes)
         .Field("picture", &Sprite::picture);

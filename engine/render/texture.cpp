@@ -28,9 +28,11 @@ Ref<Texture> Texture::CreateAlphaOnly(int width, int height) {
 void Texture::OnLoaded() {
     if (file.empty()) return;
     const std::string bytes = Content::ReadFile(file);
-    if (!LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
-        throw FormatError("file: " + file + " is neither a PNG nor a JPEG");
-    }
+    std::string fault;
+    std::optional<Pixmap> decoded =
+        Pixmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &fault);
+    if (!decoded) throw FormatError("file: " + file + " " + fault);
+    SetPixels(std::move(*decoded));
 }
 
 void Texture::SetPixels(Pixmap pixels) {

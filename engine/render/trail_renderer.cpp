@@ -8,11 +8,11 @@ namespace engine {
 void TrailRenderer::Describe(Type<TrailRenderer>& type) {
     type.Name("TrailRenderer")
         .Base<Renderer>()
-        .Field("time", &TrailRenderer::time)
+        .Field("time", &TrailRenderer::time, AtLeast{0, "a time cannot be negative"})
         .Field("width", &TrailRenderer::width)
         .Field("startColor", &TrailRenderer::startColor)
         .Field("endColor", &TrailRenderer::endColor)
-        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance, AtLeast{0, "a reach cannot be negative"})
         .Field("additive", &TrailRenderer::additive)
         .Field("emitting", &TrailRenderer::emitting);
 }

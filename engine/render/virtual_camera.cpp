@@ -8,7 +8,8 @@ namespace engine {
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Name("VirtualCamera")
         .Field("priority", &VirtualCamera::priority)
-        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView, Above{0, "a camera sees nothing through no angle"},
+               AtMost{179, "a camera cannot see behind itself"})
         .Field("follow", &VirtualCamera::follow)
         .Field("offset", &VirtualCamera::offset)
         .Field("damping", &VirtualCamera::damping)

@@ -66,15 +66,16 @@ Ref<Scene> Scenes::Load(std::string_view path) {
     return scene;
 }
 
-Ref<Scene> Scenes::LoadAsync(std::string_view path, Callback<Ref<Scene>> loaded) {
+Ref<Scene> Scenes::LoadAsync(std::string_view path, Callback<Ref<Scene>> loaded, Callback<std::exception_ptr> failed) {
     const Ref<Scene> scene = World::Current().AddScene(std::string(path));
-    Engine::Current().Post([scene, loaded] {
+    Engine::Current().Post([scene, loaded, failed] {
         if (!scene) return loaded({});
         try {
             Populate(*scene, scene->_name);
         } catch (...) {
-            LogCurrentException("Loading a scene");
             Unload(scene);
+            if (failed) return failed(std::current_exception());
+            LogCurrentException("Loading a scene");
             return loaded({});
         }
         loaded(scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ public:
     static void LoadMain(std::string_view path);
     /// The hooks have run when this returns. Throws `ContentError`.
     static Ref<Scene> Load(std::string_view path);
-    /// Loads early in the next frame, then calls `loaded`. A failure is logged, and `loaded` gets no scene.
-    static Ref<Scene> LoadAsync(std::string_view path, Callback<Ref<Scene>> loaded = {});
+    /// Loads early in the next frame, then calls `loaded`. A failure unloads what was made of the scene and calls
+    /// `failed` with the error in place of `loaded`; without `failed`, it is logged and `loaded` gets no scene.
+    static Ref<Scene> LoadAsync(std::string_view path, Callback<Ref<Scene>> loaded = {},
+                                Callback<std::exception_ptr> failed = {});
     /// Destroys the scene's objects at the end of the frame, and calls `unloaded` early in the next.
     static void Unload(const Ref<Scene>& scene, Callback<> unloaded = {});
     /// Moves every root of `source` into `destination`, and unloads `source`.

@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/scene/component_attachments.h"
@@ -337,13 +339,43 @@ void World::Finish(Component& component) {
     }
 }
 
+void World::FreeDoomedObjects(const std::vector<Ref<SceneObject>>& doomed) {
+    // Each list of children or of roots is swept once, whatever number of them goes: taking them one by one from a
+    // list of thousands would take time that grows with the square of their number.
+    std::unordered_set<const SceneObject*> going;
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    std::vector<SceneObject*> parents;
+    for (const Ref<SceneObject>& object : doomed) {
+        if (!object || !going.insert(object.Get()).second) continue;
+        SceneObject* parent = object->_parent;
+        auto& list = parent ? parent->_children : object->_scene->_roots;
+        if (std::ranges::find(lists, &list) == lists.end()) lists.push_back(&list);
+        if (parent && std::ranges::find(parents, parent) == parents.end()) parents.push_back(parent);
+    }
+    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> taken;
+    for (auto* list : lists) {
+        std::erase_if(*list, [&](std::unique_ptr<SceneObject>& owned) {
+            if (!going.contains(owned.get())) return false;
+            owned->_parent = nullptr;
+            owned->_scene = nullptr;
+            taken.emplace(owned.get(), std::move(owned));
+            return true;
+        });
+    }
+    for (SceneObject* parent : parents) {
+        if (!going.contains(parent)) parent->_transform->OnHierarchyChanged();
+    }
+    // Freed in the order in which they were doomed.
+    for (const Ref<SceneObject>& object : doomed) {
+        if (const auto found = taken.find(object.Get()); found != taken.end()) found->second.reset();
+    }
+}
+
 void World::FreeDoomed() {
     for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
         if (component) TakeFrom(component->_sceneObject->_components, *component);
     }
-    for (const Ref<SceneObject>& object : std::exchange(_doomedObjects, {})) {
-        if (object) Extract(*object);
-    }
+    FreeDoomedObjects(std::exchange(_doomedObjects, {}));
     for (const Ref<Scene>& scene : std::exchange(_doomedScenes, {})) {
         if (scene) TakeFrom(_scenes, *scene);
     }

@@ -81,6 +81,7 @@ private:
     void Finish(Component& component);
     void RunDestructionHooks();
     void FreeDoomed();
+    void FreeDoomedObjects(const std::vector<Ref<SceneObject>>& doomed);
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _kept;

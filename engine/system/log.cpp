@@ -3,11 +3,17 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/system/data_folder.h"
 #include "engine/system/error.h"
 
 namespace engine {
@@ -25,37 +31,63 @@ void PrintToStandardError(const LogLine& line) {
     std::fputs(fmt::format("{}: {}\n", LabelOf(line.level), line.message).c_str(), stderr);
 }
 
-/// A log that cannot be written is no reason to stop, and there is nowhere left to report it.
+/// A log that cannot be written is no reason to stop. What was set aside on the way to it, or why it cannot be
+/// written, is told once through the log itself, which also reaches standard error.
 class LogFile {
 public:
     void Append(const LogLine& line) {
-        if (_folder.empty()) return;
-        if (!_file.is_open() || _bytes >= MAX_FILE_BYTES) Open();
+        if (_folder.empty() || _broken) return;
+        if (!_file || _bytes >= MAX_FILE_BYTES) Open();
+        if (!_file) return;
         const std::time_t now = std::chrono::system_clock::to_time_t(Time::Wall());
         const std::string text = fmt::format("{:%F %T} {}: {} ({})\n", fmt::gmtime(now), LabelOf(line.level),
                                              std::string_view(line.message).substr(0, MAX_FILE_BYTES / 16), line.trace);
-        _file << text << std::flush;
-        _file.clear();
+        // A short write on a full disk leaves the rest out.
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t wrote = write(_file.Get(), text.data() + written, text.size() - written);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            written += static_cast<std::size_t>(wrote);
+        }
         _bytes += text.size();
     }
+
+    std::vector<std::string> TakeNotices() { return std::exchange(_notices, {}); }
 
 private:
     void Open() {
         const std::filesystem::path path = _folder / "towerhaul.log";
-        _file.close();
-        std::error_code error;
-        _bytes = std::filesystem::file_size(path, error);
-        if (error) _bytes = 0;
-        if (_bytes >= MAX_FILE_BYTES) {
-            std::filesystem::rename(path, _folder / "towerhaul.previous.log", error);
-            _bytes = 0;
+        const SetAsideReport report = [this](const std::string& notice) { _notices.push_back(notice); };
+        _file = {};
+        try {
+            OpenAtEnd(path, report);
+            if (_bytes >= MAX_FILE_BYTES) {
+                _file = {};
+                const std::filesystem::path previous = _folder / "towerhaul.previous.log";
+                if (const std::optional<std::string> why = NotAPlainFile(previous)) SetAside(previous, *why, report);
+                if (std::rename(path.c_str(), previous.c_str()) != 0) {
+                    throw Error(fmt::format("{} cannot be renamed to {}", path.string(), previous.filename().string()));
+                }
+                OpenAtEnd(path, report);
+            }
+        } catch (const std::exception& error) {
+            _file = {};
+            _broken = true;
+            _notices.push_back(fmt::format("Nothing more is written to the log: {}", error.what()));
         }
-        _file.open(path, std::ios::app);
+    }
+
+    void OpenAtEnd(const std::filesystem::path& path, const SetAsideReport& report) {
+        _file = OpenKeptFile(path, O_WRONLY | O_APPEND | O_CREAT, report);
+        struct stat status {};
+        _bytes = fstat(_file.Get(), &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
     }
 
     std::filesystem::path _folder = Engine::Current().Options().dataDir;
-    std::ofstream _file;
+    FileDescriptor _file;
     std::uintmax_t _bytes = 0;
+    bool _broken = false;
+    std::vector<std::string> _notices;
 };
 
 struct LogState {
@@ -99,13 +131,19 @@ void Log::Write(LogLevel level, std::string_view message, Where where) {
 
     LogState& state = State();
     if (level >= LogLevel::ERROR) ++state.errorCount;
+    std::vector<std::string> notices;
     {
         const std::scoped_lock lock(state.mutex);
         state.file.Append(line);
-        if (t_inListener) return;
-        // A copy, since a listener may remove itself.
-        for (const auto& entry : std::map(state.anyThreadListeners)) ToListeners([&] { entry.second(line); });
+        notices = state.file.TakeNotices();
+        if (!t_inListener) {
+            // A copy, since a listener may remove itself.
+            for (const auto& entry : std::map(state.anyThreadListeners)) ToListeners([&] { entry.second(line); });
+        }
     }
+    // Once the lock is free, and after the line that brought them about.
+    for (const std::string& notice : notices) Warning(notice);
+    if (t_inListener) return;
     if (Engine::OnMainThread()) {
         ToMainThreadListeners(line);
     } else {

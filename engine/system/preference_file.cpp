@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/system/data_folder.h"
+
 namespace engine {
 namespace {
 
@@ -13,8 +15,10 @@ namespace fs = std::filesystem;
 /// How long to wait for another copy of the program to finish its save.
 constexpr int LOCK_WAIT_MS = 2000;
 
-/// What SQLite keeps beside the store during a save. It belongs to the store.
-constexpr std::string_view JOURNAL = "-journal";
+/// What SQLite keeps beside the store: its journal, or its write-ahead log and the index of that. They belong to it.
+constexpr std::string_view SIDE_FILES[] = {"-journal", "-wal", "-shm"};
+
+fs::path SideFile(const fs::path& store, std::string_view suffix) { return store.string() + std::string(suffix); }
 
 /// Whether anything at all is there, a link to nowhere too.
 bool Present(const fs::path& path) {
@@ -22,17 +26,17 @@ bool Present(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// The store, when it is there, must be a file of the data folder itself, since writing through a link would write
-/// wherever it points. Through a journal that is a link, SQLite refuses every save.
+/// The store and what lies beside it must be files of the data folder itself, since writing through a link or a
+/// second name would write wherever that points, and reading a FIFO would wait for ever.
 void CheckArePlainFiles(const fs::path& store) {
-    const auto isFile = [](const fs::path& path) {
-        std::error_code ignored;
-        return fs::is_regular_file(fs::symlink_status(path, ignored));
-    };
-    if (Present(store) && !isFile(store)) throw PreferenceFile::DamagedError("it is not a file");
-    const fs::path journal = store.string() + std::string(JOURNAL);
-    if (Present(journal) && !isFile(journal)) {
-        throw PreferenceFile::DamagedError(fmt::format("{} is not a file", journal.filename().string()));
+    if (const std::optional<std::string> why = NotAPlainFile(store)) {
+        throw PreferenceFile::DamagedError(fmt::format("it is {}", *why));
+    }
+    for (const std::string_view suffix : SIDE_FILES) {
+        const fs::path side = SideFile(store, suffix);
+        if (const std::optional<std::string> why = NotAPlainFile(side)) {
+            throw PreferenceFile::DamagedError(fmt::format("{} is {}", side.filename().string(), *why));
+        }
     }
 }
 
@@ -41,8 +45,11 @@ class Database {
 public:
     Database(const fs::path& path, int flags) {
         sqlite3* handle = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+        // The folder's path has no link in it, so none is followed anywhere on the way.
+        const int result = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
         _handle.reset(handle);
+        // What took the store's place since it was looked at is damage as well.
+        if (result == SQLITE_CANTOPEN) CheckArePlainFiles(path);
         Check(result);
         sqlite3_busy_timeout(handle, LOCK_WAIT_MS);
     }
@@ -151,14 +158,15 @@ void PreferenceFile::Write(const Values& values, const Keys& changed) const {
 }
 
 fs::path PreferenceFile::SetAside() const {
-    fs::path target = _path.string() + ".damaged";
-    for (int number = 2; Present(target); ++number) target = fmt::format("{}.{}.damaged", _path.string(), number);
+    const fs::path target = FreeDamagedName(_path);
     // A link is renamed itself, never what it points to. A journal may be all that is left of the file.
     if (Present(_path)) fs::rename(_path, target);
 
     // A journal belongs to the old file, and may be what mends it.
-    std::error_code noJournal;
-    fs::rename(_path.string() + std::string(JOURNAL), target.string() + std::string(JOURNAL), noJournal);
+    for (const std::string_view suffix : SIDE_FILES) {
+        std::error_code none;
+        fs::rename(SideFile(_path, suffix), SideFile(target, suffix), none);
+    }
     return target;
 }
 

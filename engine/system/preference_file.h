@@ -19,8 +19,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    /// The file itself is at fault, as opposed to the disk or another program's lock. A link in place of the file, or
-    /// of its journal, is at fault too.
+    /// The file itself is at fault, as opposed to the disk or another program's lock. Anything but a plain file with
+    /// one name in place of the file or of one beside it (its journal, write-ahead log or its index) is at fault too.
     class DamagedError : public Error {
     public:
         using Error::Error;
@@ -34,8 +34,8 @@ public:
     Values Read() const;
     /// In one transaction. A changed key that `values` lacks is deleted.
     void Write(const Values& values, const Keys& changed) const;
-    /// Renames the file, and its journal, to a free name that ends in ".damaged", and gives that. A link is renamed
-    /// itself.
+    /// Renames the file, and what lies beside it, to a free name that ends in ".damaged", and gives that. A link is
+    /// renamed itself.
     std::filesystem::path SetAside() const;
 
 private:

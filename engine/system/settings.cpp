@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <variant>
 
 #include "engine/engine.h"
+#include "engine/system/data_folder.h"
 #include "engine/system/error.h"
 
 namespace engine {
@@ -17,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using Member = std::variant<std::string*, fs::path*>;
+
+/// Far beyond any real settings file, and short of what would hold up the start.
+constexpr std::size_t MAX_BYTES = 1 << 20;
 
 std::map<std::string, Member> MembersOf(Settings& settings) {
     return {
@@ -58,9 +61,12 @@ private:
     }
 
     Json Parse() const {
-        std::ifstream in(_file, std::ios::binary);
-        if (!in || fs::is_directory(_file)) Fail("cannot be read");
-        const std::string text(std::istreambuf_iterator<char>(in), {});
+        std::string text;
+        try {
+            text = ReadBoundedFile(_file, MAX_BYTES);
+        } catch (const Error& error) {
+            Fail(error.what());
+        }
 
         std::set<std::string> seen;
         const auto refuseRepeats = [&](int, Json::parse_event_t event, const Json& key) {

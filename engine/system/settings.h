@@ -45,7 +45,8 @@ struct Settings {
     /// Certificate authorities to trust besides the system's.
     std::filesystem::path caFile;
 
-    /// Needs no engine. Relative paths in the file start at its folder. Throws `ContentError`, which names the file and
+    /// Needs no engine. Relative paths in the file start at its folder. Anything but a regular file of at most 1 MiB is
+    /// refused, a FIFO without waiting for it. Throws `ContentError`, which names the file and
     /// the member but quotes no value.
     static Settings Load(const std::filesystem::path& file);
 

@@ -135,6 +135,11 @@ JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
 JsonValue::~JsonValue() = default;
 
 JsonValue JsonValue::Parse(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would let through whatever follows it. It stands
+    // nowhere in JSON: within a string it is written "\\u0000".
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw FormatError(fmt::format("a NUL byte at byte {}, which JSON holds nowhere", nul));
+    }
     DocumentBuilder builder;
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.document);

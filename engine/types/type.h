@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/types/field_limits.h"
 #include "engine/types/value_type.h"
 
 namespace engine {

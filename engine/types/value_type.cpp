@@ -12,12 +12,52 @@ namespace engine {
 
 namespace {
 
-/// Empty when the value keeps to the limit.
-std::string BelowLimit(const AtLeast& limit, const JsonValue& json) {
-    if (json.IsNumber() && json.AsNumber() < limit.least) {
-        return fmt::format("{} is less than {}: {}", json.Dump(), limit.least, limit.why);
+std::string OutOfRange(const Marked& field, double value, const std::string& written) {
+    if (const auto* limit = field.FindMark<AtLeast>(); limit && !(value >= limit->least)) {
+        return fmt::format("{} is less than {}: {}", written, limit->least, limit->why);
+    }
+    if (const auto* limit = field.FindMark<Above>(); limit && !(value > limit->bound)) {
+        return fmt::format("{} is not above {}: {}", written, limit->bound, limit->why);
+    }
+    if (const auto* limit = field.FindMark<AtMost>(); limit && !(value <= limit->most)) {
+        return fmt::format("{} is more than {}: {}", written, limit->most, limit->why);
     }
     return {};
+}
+
+/// Empty when the value keeps to the field's limits; otherwise the fault, and in `steps` the way to the number at
+/// fault. A limit on a list holds for each item, and a limit on a record, such as a range, for each number in it.
+std::string OutsideLimits(const Marked& field, const JsonValue& json, std::vector<std::string>& steps) {
+    if (json.IsNumber()) return OutOfRange(field, json.AsNumber(), json.Dump());
+    const auto inner = [&](const std::string& step, const JsonValue& item) {
+        steps.push_back(step);
+        std::string fault = OutsideLimits(field, item, steps);
+        if (fault.empty()) steps.pop_back();
+        return fault;
+    };
+    if (json.IsArray()) {
+        for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
+            if (std::string fault = inner(std::to_string(i), json.AsArray()[i]); !fault.empty()) return fault;
+        }
+    } else if (json.IsObject()) {
+        for (const auto& [key, member] : json.AsMembers()) {
+            if (std::string fault = inner(key, member); !fault.empty()) return fault;
+        }
+    }
+    return {};
+}
+
+/// Empty when the value keeps to the field's marks.
+std::string Unfit(const Marked& field, const JsonValue& json, std::vector<std::string>& steps) {
+    if (const auto* unset = field.FindMark<NoneUnset>(); unset && json.IsArray()) {
+        const auto& items = json.AsArray();
+        if (const auto null = std::ranges::find_if(items, &JsonValue::IsNull); null != items.end()) {
+            steps.push_back(std::to_string(null - items.begin()));
+            return fmt::format("it is not set: {}", unset->why);
+        }
+    }
+    if (!field.FindMark<AtLeast>() && !field.FindMark<Above>() && !field.FindMark<AtMost>()) return {};
+    return OutsideLimits(field, json, steps);
 }
 
 }  // namespace
@@ -34,11 +74,10 @@ void ValueReader::ReadFields(const TypeInfo& type, void* instance, const JsonVal
         if (field && !field->isStatic) {
             if (value.IsNull()) continue;
             ReadAt(key, *field->type, field->Address(type.Upcast(instance, *field->declaringType)), value);
-            if (const AtLeast* limit = field->FindMark<AtLeast>()) {
-                if (const std::string fault = BelowLimit(*limit, value); !fault.empty()) {
-                    _steps.push_back(key);
-                    throw FormatError(fault);
-                }
+            std::vector<std::string> steps{key};
+            if (const std::string fault = Unfit(*field, value, steps); !fault.empty()) {
+                _steps.insert(_steps.end(), steps.begin(), steps.end());
+                throw FormatError(fault);
             }
         } else if (_mode == Mode::STRICT && key != "//") {
             _steps.push_back(key);

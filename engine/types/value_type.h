@@ -139,12 +139,14 @@ struct ValueCodec<E> {
     static JsonValue Write(E value) { return EnumName(value); }
 };
 
-/// A record: a plain struct with a `Describe`.
+/// A record: a plain struct with a `Describe`. A rule between its fields, such as a least that is no more than a
+/// most, goes in a `void Validate() const` that throws `FormatError`; it runs once the fields are read.
 template <Described R>
 struct ValueCodec<R> {
     static std::string Name() { return TypeOf<R>().name; }
     static void Read(R& value, const JsonValue& json, ValueReader& reader) {
         reader.ReadFields(TypeOf<R>(), &value, json);
+        if constexpr (requires { value.Validate(); }) value.Validate();
     }
     static JsonValue Write(const R& value) { return WriteFields(TypeOf<R>(), &value); }
     static void Copy(R& to, const R& from, const CopyMap& map) { CopyFields(TypeOf<R>(), &to, &from, map); }

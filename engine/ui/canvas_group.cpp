@@ -4,7 +4,8 @@ namespace engine {
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Name("CanvasGroup")
-        .Field("alpha", &CanvasGroup::alpha)
+        .Field("alpha", &CanvasGroup::alpha, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }

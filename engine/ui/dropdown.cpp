@@ -33,8 +33,8 @@ void Dropdown::Describe(Type<Dropdown>& type) {
         .Field("listColor", &Dropdown::listColor)
         .Field("chosenColor", &Dropdown::chosenColor)
         .Field("itemTextColor", &Dropdown::itemTextColor)
-        .Field("itemHeight", &Dropdown::itemHeight)
-        .Field("visibleItems", &Dropdown::visibleItems)
+        .Field("itemHeight", &Dropdown::itemHeight, AtLeast{0, "a size cannot be negative"})
+        .Field("visibleItems", &Dropdown::visibleItems, AtLeast{0, "a count cannot be negative"})
         .Field("onValueChanged", &Dropdown::onValueChanged);
 }
 

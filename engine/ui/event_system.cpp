@@ -8,7 +8,8 @@
 namespace engine {
 
 void EventSystem::Describe(Type<EventSystem>& type) {
-    type.Name("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    type.Name("EventSystem")
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold, AtLeast{0, "a size cannot be negative"});
 }
 
 std::vector<Ref<SceneObject>> EventSystem::RaycastAll(const Vec2& position) {

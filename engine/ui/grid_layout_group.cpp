@@ -18,7 +18,7 @@ void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
         .Field("cellSize", &GridLayoutGroup::cellSize)
         .Field("spacing", &GridLayoutGroup::spacing)
         .Field("constraint", &GridLayoutGroup::constraint)
-        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+        .Field("constraintCount", &GridLayoutGroup::constraintCount, AtLeast{0, "a count cannot be negative"});
 }
 
 void GridLayoutGroup::SetCellSize(const Vec2& value) {

@@ -90,8 +90,10 @@ void Image::Describe(Type<Image>& type) {
         .Field("imageType", &Image::imageType)
         .Field("borderScale", &Image::borderScale)
         .Field("fillMethod", &Image::fillMethod)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("grayscaleAmount", &Image::grayscaleAmount)
+        .Field("fillAmount", &Image::fillAmount, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
+        .Field("grayscaleAmount", &Image::grayscaleAmount, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
         .Field("preserveAspect", &Image::preserveAspect);
 }
 

@@ -37,7 +37,7 @@ void InputField::Describe(Type<InputField>& type) {
     type.Name("InputField")
         .Base<Selectable>()
         .Field("text", &InputField::text)
-        .Field("characterLimit", &InputField::characterLimit)
+        .Field("characterLimit", &InputField::characterLimit, AtLeast{0, "a count cannot be negative"})
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)
         .Field("onValueChanged", &InputField::onValueChanged)

@@ -1,5 +1,7 @@
 #include "engine/ui/painter.h"
 
+#include "engine/system/screen.h"
+
 namespace engine {
 
 void Painter::Fill(const Rect& rect, Brush brush) {
@@ -37,6 +39,15 @@ float Painter::RasterScale() const {
 Vec2 Painter::Snap(const Vec2& point) const {
     const Vec2 pixel = ToList(point);
     return point + (glm::round(pixel) - pixel) / _resolution.pixelsPerUnit;
+}
+
+std::optional<Rect> Painter::OnScreen() const {
+    const Vec2 across(_toList[0]), up(_toList[1]);
+    if (!_resolution.onScreen || across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0) return std::nullopt;
+    // Each axis on its own: from a pixel back to the graphic's space.
+    const Vec2 scale(across.x, up.y), offset(_toList[3]);
+    const Vec2 a = (Vec2(0) - offset) / scale, b = (Vec2(Screen::Size()) - offset) / scale;
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 }  // namespace engine

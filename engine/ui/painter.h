@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/draw_list.h"
@@ -31,6 +32,9 @@ public:
     bool IsPixelExact() const;
     /// The nearest point that lies on the corner of a pixel. Only when `IsPixelExact`.
     Vec2 Snap(const Vec2& point) const;
+    /// The part of the graphic's own space that falls on the screen, so that what lies beyond it need not be added;
+    /// none where that is not known, as in the world, or when the graphic is turned.
+    std::optional<Rect> OnScreen() const;
 
 private:
     Vec3 ToList(const Vec2& point) const { return _toList[0] * point.x + _toList[1] * point.y + _toList[3]; }

@@ -35,11 +35,11 @@ void Text::Describe(Type<Text>& type) {
     type.Name("Text")
         .Base<Graphic>()
         .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
+        .Field("fontSize", &Text::fontSize, Above{0, "a text of no size cannot be read"})
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
         .Field("bestFit", &Text::bestFit)
-        .Field("minFontSize", &Text::minFontSize)
+        .Field("minFontSize", &Text::minFontSize, Above{0, "a text of no size cannot be read"})
         .Field("lineSpacing", &Text::lineSpacing)
         .Field("richText", &Text::richText)
         .Field("outline", &Text::outline)
@@ -156,13 +156,35 @@ void Text::Paint(Painter& painter, const Rect& rect) const {
     const bool snap = painter.IsPixelExact() && pixelSize == wantedPixels;
     const auto toUnits = [&](float ems) { return snap ? std::round(ems * pixelSize) * texel : ems * em; };
 
+    // Only what can be seen is added: on the screen, or else about the label's own rectangle, where a line that spills
+    // out of it still shows. A long text from outside costs only the lines in sight, and in them only the letters.
+    const float margin = std::max({rect.width, rect.height, em * Font::LINE_HEIGHT * 40});
+    const Rect seen = painter.OnScreen().value_or(
+        Rect{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin});
+    std::size_t firstLine = 0, endLine = layout.lines.size();
+    const float lineStep = Font::LINE_HEIGHT * lineSpacing * em;
+    if (lineStep > 0 && !layout.lines.empty()) {
+        // Baselines fall by a line's step each, from the first line's.
+        const float top = LineOrigin(layout, 0, rect).y;
+        const auto lineAt = [&](float y) { return (top - y) / lineStep; };
+        const float from = std::floor(lineAt(seen.Max().y + em * Font::LINE_HEIGHT)) - 1;
+        const float to = std::ceil(lineAt(seen.y - em * Font::LINE_HEIGHT)) + 2;
+        const auto clamp = [&](float line) {
+            return static_cast<std::size_t>(Clamp(line, 0.0f, static_cast<float>(layout.lines.size())));
+        };
+        firstLine = clamp(from);
+        endLine = std::max(firstLine, clamp(to));
+    }
+    const float left = seen.x - em * 2, right = seen.Max().x + em * 2;
     const auto forEachItem = [&](const auto& paint) {
-        for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        for (std::size_t line = firstLine; line < endLine; ++line) {
             const Vec2 exact = LineOrigin(layout, line, rect);
             const Vec2 origin = snap ? painter.Snap(exact) : exact;
             float pen = 0;
             for (std::size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
-                if (items[i].character != ' ') paint(items[i], origin + Vec2(toUnits(pen), 0));
+                const float x = origin.x + pen * em;
+                if (x > right) break;  // advances never go back
+                if (items[i].character != ' ' && x >= left) paint(items[i], origin + Vec2(toUnits(pen), 0));
                 pen += items[i].advance;
             }
         }

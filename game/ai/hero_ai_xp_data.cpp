@@ -7,7 +7,7 @@ namespace game {
 
 void HeroAIXpData::Describe(Type<HeroAIXpData>& type) {
     type.Name("Hero.Data.HeroAIXpData")
-        .Field("randomWaitStateTimes", &HeroAIXpData::randomWaitStateTimes)
+        .Field("randomWaitStateTimes", &HeroAIXpData::randomWaitStateTimes, AtLeast{0, "a time cannot be negative"})
         .Inject("_xpData", &HeroAIXpData::_xpData)
         .Inject("_playerProfile", &HeroAIXpData::_playerProfile);
 }

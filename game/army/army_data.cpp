@@ -18,15 +18,6 @@ void ArmyData::Describe(Type<ArmyData>& type) {
         .Inject("_armyDataSet", &ArmyData::_armyDataSet);
 }
 
-void ArmyData::OnLoaded() {
-    if (!armyFormations.unitFormations.empty() && armyFormations.rowSizes.empty()) {
-        throw ArgumentError("rowSizes must not be empty");
-    }
-    for (const auto& entry : armyFormations.rowSizes) {
-        if (entry.rowSize < 1) throw ArgumentError("rowSize must be at least 1");
-    }
-}
-
 Ref<GenericDataSet<ArmyData>> ArmyData::DataSet() const { return _armyDataSet; }
 
 const std::vector<Ref<Material>>& ArmyData::GetMaterialsByData(const Ref<DataAsset>& data) const {

@@ -41,9 +41,6 @@ public:
     Color color;
     ArmyFormations armyFormations;
 
-protected:
-    void OnLoaded() override;
-
 private:
     Ref<ArmyDataSet> _armyDataSet;
 };

@@ -9,7 +9,7 @@ namespace game {
 void ArmyFormations::UnitsFormation::Describe(Type<UnitsFormation>& type) {
     type.Name("Army.Data.ArmyFormations+UnitsFormation")
         .Field("unitData", &UnitsFormation::unitData)
-        .Field("unitsSpacing", &UnitsFormation::unitsSpacing);
+        .Field("unitsSpacing", &UnitsFormation::unitsSpacing, AtLeast{0, "a distance cannot be negative"});
 }
 
 Vec3 ArmyFormations::UnitsFormation::GetFormationPosition(const UnitController& unit) const {
@@ -22,15 +22,21 @@ Vec3 ArmyFormations::UnitsFormation::GetFormationPosition(const UnitController& 
 
 void ArmyFormations::RowSizePerUnitsCount::Describe(Type<RowSizePerUnitsCount>& type) {
     type.Name("Army.Data.ArmyFormations+RowSizePerUnitsCount")
-        .Field("rowSize", &RowSizePerUnitsCount::rowSize)
-        .Field("unitsCount", &RowSizePerUnitsCount::unitsCount);
+        .Field("rowSize", &RowSizePerUnitsCount::rowSize, AtLeast{1, "a row holds one soldier at least"})
+        .Field("unitsCount", &RowSizePerUnitsCount::unitsCount, AtLeast{0, "a count cannot be negative"});
 }
 
 void ArmyFormations::Describe(Type<ArmyFormations>& type) {
     type.Name("Army.Data.ArmyFormations")
         .Field("unitFormations", &ArmyFormations::unitFormations)
         .Field("rowSizes", &ArmyFormations::rowSizes)
-        .Field("spacing", &ArmyFormations::spacing);
+        .Field("spacing", &ArmyFormations::spacing, AtLeast{0, "a distance cannot be negative"});
+}
+
+void ArmyFormations::Validate() const {
+    if (!unitFormations.empty() && rowSizes.empty()) {
+        throw FormatError("rowSizes: a formation of blocks needs one row size at least");
+    }
 }
 
 void ArmyFormations::Init(std::span<const Ref<TransformFormation>> anchors) {

@@ -48,6 +48,7 @@ struct ArmyFormations {
     };
 
     static void Describe(Type<ArmyFormations>& type);
+    void Validate() const;
 
     /// Binds each block to a hero's anchor. The slots stay, so a respawned hero finds them as they were.
     void Init(std::span<const Ref<TransformFormation>> anchors);

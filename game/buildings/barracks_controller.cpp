@@ -26,7 +26,7 @@ constexpr float TUMBLE_SHARE = 0.8f;
 void BarracksData::Describe(Type<BarracksData>& type) {
     type.Name("Building.Data.BarracksData")
         .Field("units", &BarracksData::units)
-        .Field("buildRange", &BarracksData::buildRange);
+        .Field("buildRange", &BarracksData::buildRange, AtLeast{0, "a reach cannot be negative"});
 }
 
 void BarracksControllerRuntimeSet::Describe(Type<BarracksControllerRuntimeSet>& type) {
@@ -41,8 +41,8 @@ void BarracksController::Describe(Type<BarracksController>& type) {
         .Field("_spawnUnitsOutroEffects", &BarracksController::_spawnUnitsOutroEffects)
         .Field("unitSpawnMoveData", &BarracksController::unitSpawnMoveData)
         .Field("_spawnRotationSpeed", &BarracksController::_spawnRotationSpeed)
-        .Field("_spawnUnitAnimDelay", &BarracksController::_spawnUnitAnimDelay)
-        .Field("_spawnOutroDelay", &BarracksController::_spawnOutroDelay)
+        .Field("_spawnUnitAnimDelay", &BarracksController::_spawnUnitAnimDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("_spawnOutroDelay", &BarracksController::_spawnOutroDelay, AtLeast{0, "a time cannot be negative"})
         .Field("_spawnTransform", &BarracksController::_spawnTransform)
         .Field("_virtualCamera", &BarracksController::_virtualCamera)
         .Inject("_inGameSpawnerRoot", &BarracksController::_inGameSpawnerRoot)

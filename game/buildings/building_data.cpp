@@ -14,11 +14,11 @@ void BuildingData::RecipeItem::Describe(Type<RecipeItem>& type) {
 void BuildingData::Describe(Type<BuildingData>& type) {
     type.Name("Building.Data.BuildingData")
         .Field("recipe", &BuildingData::recipe)
-        .Field("buildingRange", &BuildingData::buildingRange)
-        .Field("attackRange", &BuildingData::attackRange)
+        .Field("buildingRange", &BuildingData::buildingRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("attackRange", &BuildingData::attackRange, AtLeast{0, "a reach cannot be negative"})
         .Field("buildingName", &BuildingData::buildingName)
         .Field("buildingDescription", &BuildingData::buildingDescription)
-        .Field("destroyDelay", &BuildingData::destroyDelay);
+        .Field("destroyDelay", &BuildingData::destroyDelay, AtLeast{0, "a time cannot be negative"});
 }
 
 }  // namespace game

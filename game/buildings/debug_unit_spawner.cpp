@@ -14,8 +14,8 @@ constexpr float SCATTER_RADIUS = 5;
 
 void DebugUnitSpawner::Describe(Type<DebugUnitSpawner>& type) {
     type.Name("UnitBuilder.Behaviour.DebugUnitSpawner")
-        .Field("_toSpawn", &DebugUnitSpawner::_toSpawn)
-        .Field("_delay", &DebugUnitSpawner::_delay)
+        .Field("_toSpawn", &DebugUnitSpawner::_toSpawn, AtLeast{0, "a count cannot be negative"})
+        .Field("_delay", &DebugUnitSpawner::_delay, AtLeast{0, "a time cannot be negative"})
         .Field("_unitData", &DebugUnitSpawner::_unitData)
         .Field("_toFollow", &DebugUnitSpawner::_toFollow)
         .Field("_toFollowRotate", &DebugUnitSpawner::_toFollowRotate)

@@ -49,14 +49,14 @@ std::string TowerDefenseData::FirerateUpgradeData::GetDescription(const EntityBe
 
 void TowerDefenseData::Describe(Type<TowerDefenseData>& type) {
     type.Name("Building.Data.TowerDefenseData")
-        .Field("buildRange", &TowerDefenseData::buildRange)
-        .Field("attackRange", &TowerDefenseData::attackRange)
-        .Field("healAmount", &TowerDefenseData::healAmount)
-        .Field("healInterval", &TowerDefenseData::healInterval)
-        .Field("healDelay", &TowerDefenseData::healDelay)
+        .Field("buildRange", &TowerDefenseData::buildRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("attackRange", &TowerDefenseData::attackRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("healAmount", &TowerDefenseData::healAmount, AtLeast{0, "a count cannot be negative"})
+        .Field("healInterval", &TowerDefenseData::healInterval, AtLeast{0, "a time cannot be negative"})
+        .Field("healDelay", &TowerDefenseData::healDelay, AtLeast{0, "a time cannot be negative"})
         .Field("fireRate", &TowerDefenseData::fireRate)
         .Field("damage", &TowerDefenseData::damage)
-        .Field("rotationSpeed", &TowerDefenseData::rotationSpeed);
+        .Field("rotationSpeed", &TowerDefenseData::rotationSpeed, AtLeast{0, "a speed cannot be negative"});
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ constexpr float STILL_SQR_SPEED = 0.1f;
 }  // namespace
 
 void UnitBuilderData::Describe(Type<UnitBuilderData>& type) {
-    type.Name("UnitBuilder.Data.UnitBuilderData").Field("unitBuildDelay", &UnitBuilderData::unitBuildDelay);
+    type.Name("UnitBuilder.Data.UnitBuilderData")
+        .Field("unitBuildDelay", &UnitBuilderData::unitBuildDelay, AtLeast{0, "a time cannot be negative"});
 }
 
 void UnitBuilderController::Describe(Type<UnitBuilderController>& type) {

@@ -38,8 +38,8 @@ void Follow::Describe(Type<Follow>& type) {
         .Field("rotationZ", &Follow::rotationZ)
         .Field("rotationType", &Follow::rotationType)
         .Field("updateType", &Follow::updateType)
-        .Field("lerpTranslateSpeed", &Follow::lerpTranslateSpeed)
-        .Field("lerpRotationSpeed", &Follow::lerpRotationSpeed);
+        .Field("lerpTranslateSpeed", &Follow::lerpTranslateSpeed, AtLeast{0, "a speed cannot be negative"})
+        .Field("lerpRotationSpeed", &Follow::lerpRotationSpeed, AtLeast{0, "a speed cannot be negative"});
 }
 
 void Follow::TeleportFollow() {

@@ -6,7 +6,7 @@ namespace game {
 
 void ObstacleController::Describe(Type<ObstacleController>& type) {
     type.Name("Obstacle.Behaviour.ObstacleController")
-        .Field("_radius", &ObstacleController::_radius)
+        .Field("_radius", &ObstacleController::_radius, AtLeast{0, "a size cannot be negative"})
         .Inject("_obstaclesRuntimeSet", &ObstacleController::_obstaclesRuntimeSet);
 }
 

@@ -23,7 +23,7 @@ public:
         static void Describe(Type<UpgradeLevel>& type) {
             type.Generic("Utils.UpgradableData+UpgradeLevel")
                 .Field("price", &UpgradeLevel::price, AtLeast{0, "a price cannot be negative"})
-                .Field("value", &UpgradeLevel::value);
+                .Field("value", &UpgradeLevel::value, AtLeast{0, "an upgrade cannot take away"});
         }
 
         /// Of the step up from this level.

@@ -21,12 +21,12 @@ CurrencyReporter::Change ChangeOf(const CurrencyData& currency, std::string_view
 void CurrencyData::ResourceRewardConversion::Describe(Type<ResourceRewardConversion>& type) {
     type.Name("Currency.Data.CurrencyData+ResourceRewardConversion")
         .Field("resourceRewardData", &ResourceRewardConversion::resourceRewardData)
-        .Field("conversionRate", &ResourceRewardConversion::conversionRate);
+        .Field("conversionRate", &ResourceRewardConversion::conversionRate, AtLeast{0, "a rate cannot be negative"});
 }
 
 void CurrencyData::Describe(Type<CurrencyData>& type) {
     type.Name("Currency.Data.CurrencyData")
-        .Field("initialAmount", &CurrencyData::initialAmount)
+        .Field("initialAmount", &CurrencyData::initialAmount, AtLeast{0, "a count cannot be negative"})
         .Field("icon", &CurrencyData::icon)
         .Field("currencyRewardTemplate", &CurrencyData::currencyRewardTemplate)
         .Field("_rewardConversions", &CurrencyData::_rewardConversions)

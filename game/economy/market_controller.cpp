@@ -7,7 +7,7 @@ namespace game {
 void MarketData::Describe(Type<MarketData>& type) {
     type.Name("Building.Data.MarketData")
         .Field("marketItems", &MarketData::marketItems)
-        .Field("marketRange", &MarketData::marketRange);
+        .Field("marketRange", &MarketData::marketRange, AtLeast{0, "a reach cannot be negative"});
 }
 
 void MarketControllerRuntimeSet::Describe(Type<MarketControllerRuntimeSet>& type) {

@@ -14,11 +14,11 @@ namespace game {
 
 void MarketerData::Describe(Type<MarketerData>& type) {
     type.Name("Marketer.Data.MarketerData")
-        .Field("amountPerSeconds", &MarketerData::amountPerSeconds)
-        .Field("coinsRewardAmount", &MarketerData::coinsRewardAmount)
-        .Field("coinsImpulseForce", &MarketerData::coinsImpulseForce)
-        .Field("coinsCollectDelay", &MarketerData::coinsCollectDelay)
-        .Field("tradeDelay", &MarketerData::tradeDelay);
+        .Field("amountPerSeconds", &MarketerData::amountPerSeconds, AtLeast{0, "a count cannot be negative"})
+        .Field("coinsRewardAmount", &MarketerData::coinsRewardAmount, AtLeast{0, "a count cannot be negative"})
+        .Field("coinsImpulseForce", &MarketerData::coinsImpulseForce, AtLeast{0, "a force cannot be negative"})
+        .Field("coinsCollectDelay", &MarketerData::coinsCollectDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("tradeDelay", &MarketerData::tradeDelay, AtLeast{0, "a time cannot be negative"});
 }
 
 void MarketerController::Describe(Type<MarketerController>& type) {

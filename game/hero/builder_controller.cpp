@@ -9,9 +9,9 @@ namespace game {
 
 void BuilderData::Describe(Type<BuilderData>& type) {
     type.Name("Builder.Data.BuilderData")
-        .Field("amountPerSeconds", &BuilderData::amountPerSeconds)
-        .Field("buildAnimInterval", &BuilderData::buildAnimInterval)
-        .Field("buildDelay", &BuilderData::buildDelay);
+        .Field("amountPerSeconds", &BuilderData::amountPerSeconds, AtLeast{0, "a count cannot be negative"})
+        .Field("buildAnimInterval", &BuilderData::buildAnimInterval, AtLeast{0, "a time cannot be negative"})
+        .Field("buildDelay", &BuilderData::buildDelay, AtLeast{0, "a time cannot be negative"});
 }
 
 void BuilderController::Describe(Type<BuilderController>& type) {

@@ -10,7 +10,7 @@ void CharacterEntity::Describe(Type<CharacterEntity>& type) {
     type.Name("Hero.Behaviour.CharacterEntity")
         .Base<EntityBehavior>()
         .Inject("characterEntityRuntimeDataRuntimeSet", &CharacterEntity::characterEntityRuntimeDataRuntimeSet)
-        .Field("_radius", &CharacterEntity::_radius)
+        .Field("_radius", &CharacterEntity::_radius, AtLeast{0, "a size cannot be negative"})
         .Field("_weight", &CharacterEntity::_weight);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/system/log.h"
@@ -43,9 +45,9 @@ void Describe(EnumType<CharacterMover::UPDATE_METHOD>& type) {
 
 void CharacterMoveData::Describe(Type<CharacterMoveData>& type) {
     type.Name("Character.Data.CharacterMoveData")
-        .Field("moveMaxSpeed", &CharacterMoveData::moveMaxSpeed)
+        .Field("moveMaxSpeed", &CharacterMoveData::moveMaxSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("accelFactor", &CharacterMoveData::accelFactor)
-        .Field("friction", &CharacterMoveData::friction)
+        .Field("friction", &CharacterMoveData::friction, AtLeast{0, "a force cannot be negative"})
         .Field("deadZoneCollisionAngle", &CharacterMoveData::deadZoneCollisionAngle)
         .Field("detachCollisionAngle", &CharacterMoveData::detachCollisionAngle)
         .Field("actionOnDeadZone", &CharacterMoveData::actionOnDeadZone);
@@ -185,18 +187,26 @@ void CharacterMover::Move(const Vec3& push) {
 Vec3 CharacterMover::SteerAlongWalls(const Vec3& push) {
     std::erase_if(_walls,
                   [&](const Wall& wall) { return !wall.collider || !_obstacleLayer.Contains(wall.collider->Layer()); });
-    if (_walls.empty()) return push;
+    // A touch right on a corner, as far along one face as along the other, lies along neither: it is the sphere cast
+    // that takes the character round it. Steering by it would find every push head-on, and hold him there for good.
+    std::array<const Wall*, 2> faced{};
+    std::size_t count = 0;
+    for (const Wall& wall : _walls) {
+        if (wall.normal != Vec3() && count < faced.size()) faced[count++] = &wall;
+    }
+    if (count == 0) return push;
 
     const CharacterMoveData& data = *characterData;
-    const float angle = SignedAngle(push, _walls[0].normal, UP);
-    if (_walls.size() > 1) {
-        const float second = SignedAngle(push, _walls[1].normal, UP);
+    const Vec3& normal = faced[0]->normal;
+    const float angle = SignedAngle(push, normal, UP);
+    if (count > 1) {
+        const float second = SignedAngle(push, faced[1]->normal, UP);
         const bool cornered =
             angle != second && std::min(std::abs(angle), std::abs(second)) < data.detachCollisionAngle;
         if (cornered) return direction = {};
     }
 
-    const Vec3 slide = angle == 0 ? Vec3() : Cross(_walls[0].normal * Sign(angle), UP);
+    const Vec3 slide = angle == 0 ? Vec3() : Cross(normal * Sign(angle), UP);
     const bool remembers = _lastNonCollisionStickDirection != Vec3();
     if (std::abs(angle) < data.deadZoneCollisionAngle) {
         if (data.actionOnDeadZone == CharacterMoveData::ActionOnDeadZone::STOP) return direction = {};
@@ -219,8 +229,15 @@ void CharacterMover::OnContactEnd(ColliderForwarder&, const Collision& collision
 
 bool CharacterMover::Register(const Collision& collision) {
     if (!_obstacleLayer.Contains(collision.collider->Layer())) return false;
-    if (std::ranges::find(_walls, collision.collider, &Wall::collider) != _walls.end()) return false;
-    _walls.push_back({collision.collider, DominantAxis(collision.Points().front().point - GetTransform().Position())});
+    // The face that he touches now: one who rounds a corner in touch with the obstacle has left the face that he met
+    // first, and a push along the new one must not count as a push into the old.
+    const Vec3 normal = DominantAxis(collision.Points().front().point - GetTransform().Position());
+    const auto known = std::ranges::find(_walls, collision.collider, &Wall::collider);
+    if (known != _walls.end()) {
+        known->normal = normal;
+        return false;
+    }
+    _walls.push_back({collision.collider, normal});
     return true;
 }
 

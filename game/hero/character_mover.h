@@ -77,7 +77,7 @@ protected:
 private:
     struct Wall {
         Ref<Collider> collider;
-        /// Along an axis, from the character into the wall, as it was when they first touched.
+        /// Along an axis, from the character into the face that he touches now; zero right on a corner.
         Vec3 normal;
     };
 

@@ -22,12 +22,12 @@ constexpr float CONE_TOLERANCE = 1e-3f;
 
 void FighterData::Describe(Type<FighterData>& type) {
     type.Name("Fighter.Data.FighterData")
-        .Field("range", &FighterData::range)
-        .Field("attackInterval", &FighterData::attackInterval)
-        .Field("hpDamage", &FighterData::hpDamage)
-        .Field("buildingHpDamage", &FighterData::buildingHpDamage)
-        .Field("hitInterval", &FighterData::hitInterval)
-        .Field("coneOfFight", &FighterData::coneOfFight);
+        .Field("range", &FighterData::range, AtLeast{0, "a reach cannot be negative"})
+        .Field("attackInterval", &FighterData::attackInterval, AtLeast{0, "a time cannot be negative"})
+        .Field("hpDamage", &FighterData::hpDamage, AtLeast{0, "a blow cannot heal"})
+        .Field("buildingHpDamage", &FighterData::buildingHpDamage, AtLeast{0, "a blow cannot heal"})
+        .Field("hitInterval", &FighterData::hitInterval, AtLeast{0, "a time cannot be negative"})
+        .Field("coneOfFight", &FighterData::coneOfFight, AtLeast{0, "an angle cannot be negative"});
 }
 
 void FighterController::Describe(Type<FighterController>& type) {

@@ -7,8 +7,8 @@ namespace game {
 
 void HarvestData::Describe(Type<HarvestData>& type) {
     type.Name("Harvester.Data.HarvestData")
-        .Field("harvestAmount", &HarvestData::harvestAmount)
-        .Field("harverstInterval", &HarvestData::harverstInterval);
+        .Field("harvestAmount", &HarvestData::harvestAmount, AtLeast{0, "a count cannot be negative"})
+        .Field("harverstInterval", &HarvestData::harverstInterval, AtLeast{0, "a time cannot be negative"});
 }
 
 void HarversterController::Describe(Type<HarversterController>& type) {

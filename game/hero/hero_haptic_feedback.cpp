@@ -11,7 +11,7 @@ namespace game {
 void HeroHapticFeedback::Describe(Type<HeroHapticFeedback>& type) {
     type.Name("Hero.HeroHapticFeedback")
         .Base<EntityBehavior>()
-        .Field("_hapticMinInterval", &HeroHapticFeedback::_hapticMinInterval)
+        .Field("_hapticMinInterval", &HeroHapticFeedback::_hapticMinInterval, AtLeast{0, "a time cannot be negative"})
         .Inject("_harvesterHit", &HeroHapticFeedback::_harvesterHit)
         .Inject("_resourcesSpenderUpdateEvent", &HeroHapticFeedback::_resourcesSpenderUpdateEvent)
         .Inject("_fighterHitEvent", &HeroHapticFeedback::_fighterHitEvent)

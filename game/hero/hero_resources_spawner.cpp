@@ -7,8 +7,9 @@ namespace game {
 
 void HeroResourceSpawnerData::Describe(Type<HeroResourceSpawnerData>& type) {
     type.Name("Hero.Data.HeroResourceSpawnerData")
-        .Field("emitForce", &HeroResourceSpawnerData::emitForce)
-        .Field("maxSpawnedRewards", &HeroResourceSpawnerData::maxSpawnedRewards);
+        .Field("emitForce", &HeroResourceSpawnerData::emitForce, AtLeast{0, "a force cannot be negative"})
+        .Field("maxSpawnedRewards", &HeroResourceSpawnerData::maxSpawnedRewards,
+               AtLeast{0, "a count cannot be negative"});
 }
 
 void HeroResourcesSpawner::Describe(Type<HeroResourcesSpawner>& type) {

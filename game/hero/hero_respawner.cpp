@@ -14,7 +14,7 @@ constexpr float BODY_TIME_SHARE = 0.95f;
 
 void HeroRespawnerData::Describe(Type<HeroRespawnerData>& type) {
     type.Name("Hero.Data.HeroRespawnerData")
-        .Field("respawnTime", &HeroRespawnerData::respawnTime)
+        .Field("respawnTime", &HeroRespawnerData::respawnTime, AtLeast{0, "a time cannot be negative"})
         .Field("toRespawn", &HeroRespawnerData::toRespawn);
 }
 

@@ -10,8 +10,9 @@ namespace game {
 
 void ResourceSpenderData::Describe(Type<ResourceSpenderData>& type) {
     type.Name("Builder.Data.ResourceSpenderData")
-        .Field("spendDelay", &ResourceSpenderData::spendDelay)
-        .Field("resourcesRewardAmount", &ResourceSpenderData::resourcesRewardAmount)
+        .Field("spendDelay", &ResourceSpenderData::spendDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("resourcesRewardAmount", &ResourceSpenderData::resourcesRewardAmount,
+               AtLeast{0, "a count cannot be negative"})
         .Field("spawnScale", &ResourceSpenderData::spawnScale)
         .Field("resourceCurvedMoveData", &ResourceSpenderData::resourceCurvedMoveData)
         .Field("moveYCurve", &ResourceSpenderData::moveYCurve)

@@ -17,8 +17,10 @@ void ShaderBackPack::Describe(Type<ShaderBackPack>& type) {
         .Field("_maxDamper", &ShaderBackPack::_maxDamper)
         .Field("_inflate", &ShaderBackPack::_inflate)
         .Field("_coinsCoef", &ShaderBackPack::_coinsCoef)
-        .Field("maxCoinsDisplayAmount", &ShaderBackPack::maxCoinsDisplayAmount)
-        .Field("maxInflateCoinsAmount", &ShaderBackPack::maxInflateCoinsAmount)
+        .Field("maxCoinsDisplayAmount", &ShaderBackPack::maxCoinsDisplayAmount,
+               AtLeast{0, "a count cannot be negative"})
+        .Field("maxInflateCoinsAmount", &ShaderBackPack::maxInflateCoinsAmount,
+               AtLeast{0, "a count cannot be negative"})
         .Inject("_inventoryUpdatedEvent", &ShaderBackPack::_inventoryUpdatedEvent)
         .Sibling("_renderer", &ShaderBackPack::_renderer);
 }

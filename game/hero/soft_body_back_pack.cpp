@@ -32,10 +32,11 @@ void SoftBodyBackPack::Describe(Type<SoftBodyBackPack>& type) {
         .Field("_minInflate", &SoftBodyBackPack::_minInflate)
         .Field("_maxInflate", &SoftBodyBackPack::_maxInflate)
         .Field("_maxAmount", &SoftBodyBackPack::_maxAmount)
-        .Field("_maxSpawn", &SoftBodyBackPack::_maxSpawn)
-        .Field("_coinsRadius", &SoftBodyBackPack::_coinsRadius)
-        .Field("_coinsRadiusInflate", &SoftBodyBackPack::_coinsRadiusInflate)
-        .Field("_maxCoinsDisplayAmount", &SoftBodyBackPack::_maxCoinsDisplayAmount)
+        .Field("_maxSpawn", &SoftBodyBackPack::_maxSpawn, AtLeast{0, "a count cannot be negative"})
+        .Field("_coinsRadius", &SoftBodyBackPack::_coinsRadius, AtLeast{0, "a size cannot be negative"})
+        .Field("_coinsRadiusInflate", &SoftBodyBackPack::_coinsRadiusInflate, AtLeast{0, "a size cannot be negative"})
+        .Field("_maxCoinsDisplayAmount", &SoftBodyBackPack::_maxCoinsDisplayAmount,
+               AtLeast{0, "a count cannot be negative"})
         .Inject("_inventoryUpdatedEvent", &SoftBodyBackPack::_inventoryUpdatedEvent)
         .Inject("_deathEvent", &SoftBodyBackPack::_deathEvent)
         .Field("_backpackAnchors", &SoftBodyBackPack::_backpackAnchors);

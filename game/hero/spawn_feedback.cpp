@@ -9,8 +9,8 @@ namespace game {
 void SpawnFeedback::Describe(Type<SpawnFeedback>& type) {
     type.Name("Hero.Behaviour.SpawnFeedback")
         .Base<EntityBehavior>()
-        .Field("_displayTime", &SpawnFeedback::_displayTime)
-        .Field("_tweenTime", &SpawnFeedback::_tweenTime)
+        .Field("_displayTime", &SpawnFeedback::_displayTime, AtLeast{0, "a time cannot be negative"})
+        .Field("_tweenTime", &SpawnFeedback::_tweenTime, AtLeast{0, "a time cannot be negative"})
         .Field("_toActivate", &SpawnFeedback::_toActivate)
         .Inject("_inGameState", &SpawnFeedback::_inGameState)
         .Inject("_initEvent", &SpawnFeedback::_initEvent);

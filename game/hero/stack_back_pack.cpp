@@ -6,13 +6,14 @@
 namespace game {
 
 void HeroBackpackData::Describe(Type<HeroBackpackData>& type) {
-    type.Name("Hero.Data.HeroBackpackData").Field("maxResources", &HeroBackpackData::maxResources);
+    type.Name("Hero.Data.HeroBackpackData")
+        .Field("maxResources", &HeroBackpackData::maxResources, AtLeast{0, "a count cannot be negative"});
 }
 
 void StackBackPack::Describe(Type<StackBackPack>& type) {
     type.Name("Hero.Behaviour.StackBackPack")
         .Base<EntityBehavior>()
-        .Field("_rowHeight", &StackBackPack::_rowHeight)
+        .Field("_rowHeight", &StackBackPack::_rowHeight, AtLeast{0, "a size cannot be negative"})
         .Field("_heroBackpackData", &StackBackPack::_heroBackpackData)
         .Field("_rows", &StackBackPack::_rows)
         .Inject("_inventoryUpdatedEvent", &StackBackPack::_inventoryUpdatedEvent)

@@ -1,5 +1,8 @@
 #include "game/level/level_manager.h"
 
+#include <fmt/format.h>
+
+#include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "game/army/army_data.h"
 #include "game/army/army_runtime_set.h"
@@ -11,6 +14,7 @@
 #include "game/resources/resource_controller.h"
 #include "game/resources/resource_reward.h"
 #include "game/units/runtime_target_data.h"
+#include "gameplay/flow/game_flow.h"
 #include "gameplay/flow/game_state.h"
 #include "gameplay/pool/objects_pool.h"
 
@@ -30,7 +34,8 @@ void LevelManager::Describe(Type<LevelManager>& type) {
         .Inject("_resourcesRewardIngameSet", &LevelManager::_resourcesRewardIngameSet)
         .Inject("_runtimeTargetData", &LevelManager::_runtimeTargetData)
         .Inject("_armyDataSet", &LevelManager::_armyDataSet)
-        .Inject("_levelLoadedEvent", &LevelManager::_levelLoadedEvent);
+        .Inject("_levelLoadedEvent", &LevelManager::_levelLoadedEvent)
+        .Inject("_levelLoadFailedEvent", &LevelManager::_levelLoadFailedEvent);
 }
 
 void LevelManager::OnCreated() {
@@ -45,7 +50,12 @@ void LevelManager::OnDestroyed() {
 }
 
 void LevelManager::LoadLevel() {
-    if (_levelDataSet->Count() == 0) throw ArgumentError("no level to load");
+    if (_levelDataSet->Count() == 0) {
+        // The error still goes to the flow that entered the match screen, but the player is not left on it.
+        _levelLoadFailedEvent->Trigger({});
+        GameFlow::Instance()->SetTrigger(GameFlowParameters::OnCancel);
+        throw ArgumentError("no level to load");
+    }
     _inGameState->SetState(InGameState::StateEnum::MATCHMAKING);
     UnloadLevel();
 }
@@ -72,11 +82,26 @@ void LevelManager::ClearArmies() {
 
 void LevelManager::LoadNextLevel() {
     _selectedLevel = _levelDataSet->GetRandom();
-    Scenes::LoadAsync(_selectedLevel->scene, {this, &LevelManager::OnSceneLoaded});
+    if (!_selectedLevel) {
+        Log::Error(fmt::format("A level of {} could not be loaded: it is not set", _levelDataSet->Path()));
+        return GiveUp();
+    }
+    Scenes::LoadAsync(_selectedLevel->scene, {this, &LevelManager::OnSceneLoaded},
+                      {this, [level = _selectedLevel](LevelManager& self, std::exception_ptr error) {
+                           Log::Exception(error, fmt::format("The level {} could not be loaded from \"{}\"",
+                                                             level->Path(), level->scene.ScenePath()));
+                           self.GiveUp();
+                       }});
 }
 
 void LevelManager::OnSceneLoaded(Ref<Scene> scene) {
     if (scene) _levelLoadedEvent->Trigger(_selectedLevel);
+}
+
+void LevelManager::GiveUp() {
+    _inGameState->SetState(InGameState::StateEnum::IDLE);
+    _levelLoadFailedEvent->Trigger(_selectedLevel);
+    GameFlow::Instance()->SetTrigger(GameFlowParameters::OnCancel);
 }
 
 }  // namespace game

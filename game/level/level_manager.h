@@ -26,6 +26,14 @@ struct LevelLoadedEvent : GameEvent<Ref<LevelData>> {
     static void Describe(Type<LevelLoadedEvent>& type) { DescribeChannel(type, "Level.Events.LevelLoadedEvent"); }
 };
 
+/// That level could not be loaded, so no match begins and the player is sent home. Unset when no level was there to
+/// pick.
+struct LevelLoadFailedEvent : GameEvent<Ref<LevelData>> {
+    static void Describe(Type<LevelLoadFailedEvent>& type) {
+        DescribeChannel(type, "Level.Events.LevelLoadFailedEvent");
+    }
+};
+
 /// Whenever the match screen is entered, clears away the last match and loads a level at random.
 class LevelManager : public Component {
 public:
@@ -48,6 +56,8 @@ protected:
 
 private:
     void OnSceneLoaded(Ref<Scene> scene);
+    /// Calls off the match that was to be played, and sends the player back to the home screen.
+    void GiveUp();
 
     Ref<GameState> _playGameState;
     Ref<InGameState> _inGameState;
@@ -62,6 +72,7 @@ private:
     Ref<RuntimeTargetData> _runtimeTargetData;
     Ref<ArmyDataSet> _armyDataSet;
     Ref<LevelLoadedEvent> _levelLoadedEvent;
+    Ref<LevelLoadFailedEvent> _levelLoadFailedEvent;
 
     Ref<LevelData> _selectedLevel;
 };

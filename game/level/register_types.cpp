@@ -12,6 +12,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<LevelData>();
     types.Add<LevelDataSet>();
     types.Add<LevelLoadedEvent>();
+    types.Add<LevelLoadFailedEvent>();
     types.Add<LevelManager>();
     types.Add<WorldBoundsData>();
     types.Add<WorldBoundsController>();

@@ -5,11 +5,13 @@
 
 namespace game {
 
+struct ArmyDataSet;
+
 /// The timings of a match, in seconds.
 struct GameData : DataAsset {
     static void Describe(Type<GameData>& type);
 
-    /// The player's included.
+    /// The player's included. Each seat is an army, so there are no more than the armies.
     int seats = 4;
     float playerJoinInterval = 0.5f;
     /// From the result to the game-over screen.
@@ -19,8 +21,14 @@ struct GameData : DataAsset {
     float gameDuration = 120;
     /// With this much left, the clock counts down.
     float endCountdownSecs = 10;
-    /// Sudden death, after the regular time. 0 or less: none.
+    /// Sudden death, after the regular time. 0: none.
     float overtimeDuration = 10;
+
+protected:
+    void OnLoaded() override;
+
+private:
+    Ref<ArmyDataSet> _armies;
 };
 
 }  // namespace game

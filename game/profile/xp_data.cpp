@@ -7,7 +7,9 @@
 namespace game {
 
 void XpData::XpStepData::Describe(Type<XpStepData>& type) {
-    type.Name("Data.Xp.XpData.XpStepData").Field("xp", &XpStepData::xp).Field("xpBadge", &XpStepData::xpBadge);
+    type.Name("Data.Xp.XpData.XpStepData")
+        .Field("xp", &XpStepData::xp, AtLeast{0, "experience cannot be negative"})
+        .Field("xpBadge", &XpStepData::xpBadge);
 }
 
 float XpData::XpStep::ProgressAt(std::int64_t xp) const {
@@ -17,9 +19,9 @@ float XpData::XpStep::ProgressAt(std::int64_t xp) const {
 void XpData::Describe(Type<XpData>& type) {
     type.Name("Data.Xp.XpData")
         .Mark(Dependency{})
-        .Field("winXp", &XpData::winXp)
-        .Field("drawXp", &XpData::drawXp)
-        .Field("looseXp", &XpData::looseXp)
+        .Field("winXp", &XpData::winXp, AtLeast{0, "a count cannot be negative"})
+        .Field("drawXp", &XpData::drawXp, AtLeast{0, "a count cannot be negative"})
+        .Field("looseXp", &XpData::looseXp, AtLeast{0, "a count cannot be negative"})
         .Field("xpSteps", &XpData::xpSteps);
 }
 

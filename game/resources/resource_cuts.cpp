@@ -3,7 +3,8 @@
 namespace game {
 
 void ResourceCuts::Describe(Type<ResourceCuts>& type) {
-    type.Name("Resources.Behaviour.ResourceCuts").Field("_cuts", &ResourceCuts::_cuts);
+    type.Name("Resources.Behaviour.ResourceCuts")
+        .Field("_cuts", &ResourceCuts::_cuts, AtLeast{0, "a count cannot be negative"});
 }
 
 }  // namespace game

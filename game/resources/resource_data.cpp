@@ -8,9 +8,9 @@ void ResourceDataSet::Describe(Type<ResourceDataSet>& type) {
 
 void ResourceData::Describe(Type<ResourceData>& type) {
     type.Name("Resources.Data.ResourceData")
-        .Field("harvestRange", &ResourceData::harvestRange)
-        .Field("hitReward", &ResourceData::hitReward)
-        .Field("destroyedReward", &ResourceData::destroyedReward)
+        .Field("harvestRange", &ResourceData::harvestRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("hitReward", &ResourceData::hitReward, AtLeast{0, "a count cannot be negative"})
+        .Field("destroyedReward", &ResourceData::destroyedReward, AtLeast{0, "a count cannot be negative"})
         .Inject("_resourceDataSet", &ResourceData::_resourceDataSet);
 }
 

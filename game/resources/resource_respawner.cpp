@@ -7,7 +7,7 @@ namespace game {
 void ResourceRespawnerData::Describe(Type<ResourceRespawnerData>& type) {
     type.Name("Resources.Data.ResourceRespawnerData")
         .Field("template", &ResourceRespawnerData::nodeTemplate)
-        .Field("respawnTime", &ResourceRespawnerData::respawnTime);
+        .Field("respawnTime", &ResourceRespawnerData::respawnTime, AtLeast{0, "a time cannot be negative"});
 }
 
 void ResourceRespawner::Describe(Type<ResourceRespawner>& type) {

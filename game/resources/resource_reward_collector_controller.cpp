@@ -7,8 +7,8 @@ namespace game {
 
 void ResourceRewardCollectorData::Describe(Type<ResourceRewardCollectorData>& type) {
     type.Name("ResourceRewardCollector.Data.ResourceRewardCollectorData")
-        .Field("magnetRange", &ResourceRewardCollectorData::magnetRange)
-        .Field("collectDelay", &ResourceRewardCollectorData::collectDelay)
+        .Field("magnetRange", &ResourceRewardCollectorData::magnetRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("collectDelay", &ResourceRewardCollectorData::collectDelay, AtLeast{0, "a time cannot be negative"})
         .Field("curvedMoveData", &ResourceRewardCollectorData::curvedMoveData);
 }
 

@@ -11,12 +11,13 @@ void ResourceRewardDataSet::Describe(Type<ResourceRewardDataSet>& type) {
 
 void ResourceRewardData::Describe(Type<ResourceRewardData>& type) {
     type.Name("Resources.Data.ResourceRewardData")
-        .Field("collectRange", &ResourceRewardData::collectRange)
+        .Field("collectRange", &ResourceRewardData::collectRange, AtLeast{0, "a reach cannot be negative"})
         .Field("icon", &ResourceRewardData::icon)
-        .Field("gravityForce", &ResourceRewardData::gravityForce)
-        .Field("collectAmount", &ResourceRewardData::collectAmount)
-        .Field("collectDelay", &ResourceRewardData::collectDelay)
-        .Field("initialInventoryAmount", &ResourceRewardData::initialInventoryAmount)
+        .Field("gravityForce", &ResourceRewardData::gravityForce, AtLeast{0, "a force cannot be negative"})
+        .Field("collectAmount", &ResourceRewardData::collectAmount, AtLeast{0, "a count cannot be negative"})
+        .Field("collectDelay", &ResourceRewardData::collectDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("initialInventoryAmount", &ResourceRewardData::initialInventoryAmount,
+               AtLeast{0, "a count cannot be negative"})
         .Field("template", &ResourceRewardData::rewardTemplate)
         .Field("backpackTemplate", &ResourceRewardData::backpackTemplate)
         .Inject("_resourceRewardDataSet", &ResourceRewardData::_resourceRewardDataSet);

@@ -8,7 +8,7 @@ namespace game {
 
 void ResourceRewardEmitterData::Describe(Type<ResourceRewardEmitterData>& type) {
     type.Name("Resources.Data.ResourceRewardEmitterData")
-        .Field("emitForce", &ResourceRewardEmitterData::emitForce)
+        .Field("emitForce", &ResourceRewardEmitterData::emitForce, AtLeast{0, "a force cannot be negative"})
         .Field("resourceRewardData", &ResourceRewardEmitterData::resourceRewardData);
 }
 

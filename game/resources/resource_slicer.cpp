@@ -29,12 +29,13 @@ void FadeAway(Renderer& piece, const Ref<Material>& fadeMaterial, const std::str
 
 void ResourceSlicerData::Describe(Type<ResourceSlicerData>& type) {
     type.Name("Resources.Data.ResourceSlicerData")
-        .Field("cuts", &ResourceSlicerData::cuts)
+        .Field("cuts", &ResourceSlicerData::cuts, AtLeast{0, "a count cannot be negative"})
         .Field("randNormalAmplitude", &ResourceSlicerData::randNormalAmplitude)
         .Field("randHeightAmplitude", &ResourceSlicerData::randHeightAmplitude)
-        .Field("sliceBumpForce", &ResourceSlicerData::sliceBumpForce)
-        .Field("partDestroyTime", &ResourceSlicerData::partDestroyTime)
-        .Field("minHpCoef", &ResourceSlicerData::minHpCoef)
+        .Field("sliceBumpForce", &ResourceSlicerData::sliceBumpForce, AtLeast{0, "a force cannot be negative"})
+        .Field("partDestroyTime", &ResourceSlicerData::partDestroyTime, AtLeast{0, "a time cannot be negative"})
+        .Field("minHpCoef", &ResourceSlicerData::minHpCoef, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
         .Field("sliceLayer", &ResourceSlicerData::sliceLayer);
 }
 

@@ -9,9 +9,10 @@ void EnemyController::Describe(Type<EnemyController>& type) {
     type.Name("EnemyController")
         .Field("health", &EnemyController::health)
         .Field("healthGradient", &EnemyController::healthGradient)
-        .Field("movementForce", &EnemyController::movementForce)
-        .Field("maxVelocity", &EnemyController::maxVelocity)
-        .Field("wallCollisionDetectionDistance", &EnemyController::wallCollisionDetectionDistance)
+        .Field("movementForce", &EnemyController::movementForce, AtLeast{0, "a force cannot be negative"})
+        .Field("maxVelocity", &EnemyController::maxVelocity, AtLeast{0, "a speed cannot be negative"})
+        .Field("wallCollisionDetectionDistance", &EnemyController::wallCollisionDetectionDistance,
+               AtLeast{0, "a reach cannot be negative"})
         .Field("wallLayer", &EnemyController::wallLayer)
         .Sibling("_rigidbody", &EnemyController::_rigidbody)
         .Sibling("_spriteRenderer", &EnemyController::_spriteRenderer);

@@ -8,9 +8,9 @@ void AmountTweener::Describe(Type<AmountTweener>& type) {
     type.Name("UI.AmountTweener")
         .Field("amountText", &AmountTweener::amountText)
         .Field("toBumpList", &AmountTweener::toBumpList)
-        .Field("coinsTweenTime", &AmountTweener::coinsTweenTime)
+        .Field("coinsTweenTime", &AmountTweener::coinsTweenTime, AtLeast{0, "a time cannot be negative"})
         .Field("bumpScale", &AmountTweener::bumpScale)
-        .Field("maxSteps", &AmountTweener::maxSteps)
+        .Field("maxSteps", &AmountTweener::maxSteps, AtLeast{0, "a count cannot be negative"})
         .Field("textPrefix", &AmountTweener::textPrefix)
         .Field("textSuffix", &AmountTweener::textSuffix);
 }

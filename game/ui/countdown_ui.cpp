@@ -43,7 +43,7 @@ void IntroGameUI::Describe(Type<IntroGameUI>& type) {
     type.Name("Game.UI.IntroGameUI")
         .Base<CountdownUI>()
         .Field("_introMessage", &IntroGameUI::_introMessage)
-        .Field("_introMessageDelay", &IntroGameUI::_introMessageDelay)
+        .Field("_introMessageDelay", &IntroGameUI::_introMessageDelay, AtLeast{0, "a time cannot be negative"})
         .Inject("_gameData", &IntroGameUI::_gameData)
         .Inject("_inGameState", &IntroGameUI::_inGameState);
 }
@@ -61,7 +61,7 @@ void IntroGameUI::OnStateChanged(InGameState::StateEnum state) {
 void EndCoutdownUI::Describe(Type<EndCoutdownUI>& type) {
     type.Name("Game.UI.EndCoutdownUI")
         .Base<CountdownUI>()
-        .Field("_countdownTime", &EndCoutdownUI::_countdownTime)
+        .Field("_countdownTime", &EndCoutdownUI::_countdownTime, AtLeast{0, "a time cannot be negative"})
         .Field("_timerStateToCheck", &EndCoutdownUI::_timerStateToCheck)
         .Inject("_timeEvent", &EndCoutdownUI::_timeEvent)
         .Inject("_inGameState", &EndCoutdownUI::_inGameState);

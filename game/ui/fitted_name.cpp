@@ -24,11 +24,24 @@ std::string Shortened(std::string_view name, int letters) {
     return EncodeUtf8(characters + ELLIPSIS);
 }
 
-void ShowFitted(Text& label, std::string_view name) {
-    label.SetText(std::string(name));
-    for (int letters = static_cast<int>(DecodeUtf8(name).size()) - 1; letters > 1 && !Fits(label); --letters) {
-        label.SetText(Shortened(name, letters));
+std::string Fitted(std::string_view name, const std::function<bool(const std::string&)>& fits) {
+    std::string whole(name);
+    if (fits(whole)) return whole;
+    // A shorter name never draws wider, so the longest that fits is found by halves: `low` letters are known to fit,
+    // or are the fewest ever shown, and `high` letters are known not to.
+    int low = 2, high = static_cast<int>(DecodeUtf8(name).size());
+    while (high - low > 1) {
+        const int letters = low + (high - low) / 2;
+        (fits(Shortened(name, letters)) ? low : high) = letters;
     }
+    return Shortened(name, low);
+}
+
+void ShowFitted(Text& label, std::string_view name) {
+    label.SetText(Fitted(name, [&](const std::string& text) {
+        label.SetText(text);
+        return Fits(label);
+    }));
 }
 
 }  // namespace game

@@ -13,9 +13,9 @@ namespace game {
 void GameOverUI::Describe(Type<GameOverUI>& type) {
     type.Name("Game.UI.GameOverUI")
         .Base<PanelUI>()
-        .Field("_confettiDelay", &GameOverUI::_confettiDelay)
-        .Field("_xpRewardDelay", &GameOverUI::_xpRewardDelay)
-        .Field("_xpBarDelay", &GameOverUI::_xpBarDelay)
+        .Field("_confettiDelay", &GameOverUI::_confettiDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("_xpRewardDelay", &GameOverUI::_xpRewardDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("_xpBarDelay", &GameOverUI::_xpBarDelay, AtLeast{0, "a time cannot be negative"})
         .Field("_xpBar", &GameOverUI::_xpBar)
         .Field("_xpTweener", &GameOverUI::_xpTweener)
         .Field("_xpRewardText", &GameOverUI::_xpRewardText)

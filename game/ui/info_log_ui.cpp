@@ -28,9 +28,9 @@ const ArmyData& AttackingArmy(const Entity& attacker) {
 
 void InfoLogUI::Describe(Type<InfoLogUI>& type) {
     type.Name("UI.InfoLogUI")
-        .Field("fadeTime", &InfoLogUI::fadeTime)
-        .Field("displayTime", &InfoLogUI::displayTime)
-        .Field("_endGameDelay", &InfoLogUI::_endGameDelay)
+        .Field("fadeTime", &InfoLogUI::fadeTime, AtLeast{0, "a time cannot be negative"})
+        .Field("displayTime", &InfoLogUI::displayTime, AtLeast{0, "a time cannot be negative"})
+        .Field("_endGameDelay", &InfoLogUI::_endGameDelay, AtLeast{0, "a time cannot be negative"})
         .Field("_showNotEnoughCoins", &InfoLogUI::_showNotEnoughCoins)
         .Field("infoLogText", &InfoLogUI::infoLogText)
         .Sibling("canvasGroup", &InfoLogUI::canvasGroup)

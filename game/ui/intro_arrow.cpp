@@ -16,8 +16,8 @@ const int OUTRO_ANIM = NameHash("Arrow_Outro");
 
 void IntroArrow::Describe(Type<IntroArrow>& type) {
     type.Name("Tutorial.Behaviour.IntroArrow")
-        .Field("_displayDuration", &IntroArrow::_displayDuration)
-        .Field("_delayBeforeStart", &IntroArrow::_delayBeforeStart)
+        .Field("_displayDuration", &IntroArrow::_displayDuration, AtLeast{0, "a time cannot be negative"})
+        .Field("_delayBeforeStart", &IntroArrow::_delayBeforeStart, AtLeast{0, "a time cannot be negative"})
         .Inject("_inGameState", &IntroArrow::_inGameState)
         .Sibling("_animator", &IntroArrow::_animator);
 }

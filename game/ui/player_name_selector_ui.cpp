@@ -24,8 +24,9 @@ void PlayerNameSelectorUI::OnCreated() {
 void PlayerNameSelectorUI::OnStarted() {
     const std::string& name = playerProfile->CurrentProfile().name;
     const int limit = inputField->CharacterLimit();
-    _shown = limit > 0 ? Shortened(name, limit) : name;
-    inputField->SetText(_shown);
+    inputField->SetText(limit > 0 ? Shortened(name, limit) : name);
+    // What the field kept of it, as it drops what cannot be typed, such as a tab.
+    _shown = inputField->GetText();
 }
 
 void PlayerNameSelectorUI::OnEndEdit(std::string name) {

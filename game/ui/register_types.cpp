@@ -12,6 +12,7 @@
 #include "game/ui/in_game_canvas_ui.h"
 #include "game/ui/info_log_ui.h"
 #include "game/ui/intro_arrow.h"
+#include "game/ui/level_load_failed_ui.h"
 #include "game/ui/player_name_selector_ui.h"
 #include "game/ui/player_name_ui.h"
 #include "game/ui/timer_ui.h"
@@ -24,7 +25,7 @@ namespace game {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<AmountTweener, AnimButton, ButtonProfile, GenericBuyButton>();
-    types.Add<GameManager, PanelUI, HomeUI, PlayerNameSelectorUI, GameOverUI>();
+    types.Add<GameManager, PanelUI, HomeUI, PlayerNameSelectorUI, GameOverUI, LevelLoadFailedUI>();
     types.Add<InGameCanvasUI, WaitingForOpponentsUI, WaitingForOpponentsSlotUI>();
     types.Add<TimerUI, CountdownUI, IntroGameUI, EndCoutdownUI, TutoUI, IntroArrow>();
     types.Add<TowersUI, InfoLogUI, BarracksUI, BarracksUIItem, UnitsCounterUI, PlayerNameUI>();

@@ -47,7 +47,7 @@ void TowersUI::TowerIcon::Describe(Type<TowerIcon>& type) {
 
 void TowersUI::Describe(Type<TowersUI>& type) {
     type.Name("Game.UI.TowersUI")
-        .Field("_endGameAnimDelay", &TowersUI::_endGameAnimDelay)
+        .Field("_endGameAnimDelay", &TowersUI::_endGameAnimDelay, AtLeast{0, "a time cannot be negative"})
         .Field("_myName", &TowersUI::_myName)
         .Field("_opponentName", &TowersUI::_opponentName)
         .Field("_myTowerProgressBar", &TowersUI::_myTowerProgressBar)

@@ -16,8 +16,8 @@ const int DISPLAY_BOOL = NameHash("Display");
 
 void TutoUI::Describe(Type<TutoUI>& type) {
     type.Name("Game.UI.TutoUI")
-        .Field("_displayDelay", &TutoUI::_displayDelay)
-        .Field("_displayTime", &TutoUI::_displayTime)
+        .Field("_displayDelay", &TutoUI::_displayDelay, AtLeast{0, "a time cannot be negative"})
+        .Field("_displayTime", &TutoUI::_displayTime, AtLeast{0, "a time cannot be negative"})
         .Field("_toHideDuringTuto", &TutoUI::_toHideDuringTuto)
         .Sibling("_animator", &TutoUI::_animator)
         .Inject("_playerProfile", &TutoUI::_playerProfile)

@@ -12,7 +12,7 @@ namespace game {
 void UnitsCounterUI::Describe(Type<UnitsCounterUI>& type) {
     type.Name("Hero.UI.UnitsCounterUI")
         .Base<EntityBehavior>()
-        .Field("_lerpSpeed", &UnitsCounterUI::_lerpSpeed)
+        .Field("_lerpSpeed", &UnitsCounterUI::_lerpSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("_textCount", &UnitsCounterUI::_textCount)
         .Inject("_armyRuntimeSet", &UnitsCounterUI::_armyRuntimeSet)
         .Inject("_unitAddedEvent", &UnitsCounterUI::_unitAddedEvent)

@@ -5,7 +5,7 @@ namespace game {
 void CrowData::Describe(Type<CrowData>& type) {
     type.Name("Unit.Data.CrowData")
         .Field("separationFactor", &CrowData::separationFactor)
-        .Field("stopDistance", &CrowData::stopDistance);
+        .Field("stopDistance", &CrowData::stopDistance, AtLeast{0, "a reach cannot be negative"});
 }
 
 }  // namespace game

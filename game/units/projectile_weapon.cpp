@@ -8,12 +8,12 @@ namespace game {
 void ProjectileWeaponData::Describe(Type<ProjectileWeaponData>& type) {
     type.Name("Weapon.Data.ProjectileWeaponData")
         .Field("projectileTemplate", &ProjectileWeaponData::projectileTemplate)
-        .Field("projectileSpeed", &ProjectileWeaponData::projectileSpeed)
+        .Field("projectileSpeed", &ProjectileWeaponData::projectileSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("projectileRotationSpeed", &ProjectileWeaponData::projectileRotationSpeed)
         .Field("projectileCurveHeight", &ProjectileWeaponData::projectileCurveHeight)
-        .Field("maxDistance", &ProjectileWeaponData::maxDistance)
-        .Field("maxHeight", &ProjectileWeaponData::maxHeight)
-        .Field("hitDistance", &ProjectileWeaponData::hitDistance)
+        .Field("maxDistance", &ProjectileWeaponData::maxDistance, AtLeast{0, "a reach cannot be negative"})
+        .Field("maxHeight", &ProjectileWeaponData::maxHeight, AtLeast{0, "a size cannot be negative"})
+        .Field("hitDistance", &ProjectileWeaponData::hitDistance, AtLeast{0, "a reach cannot be negative"})
         .Field("multipleTargets", &ProjectileWeaponData::multipleTargets);
 }
 

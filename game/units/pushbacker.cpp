@@ -8,11 +8,11 @@ namespace game {
 
 void PushbackerData::Describe(Type<PushbackerData>& type) {
     type.Name("Unit.Behaviour.PushbackerData")
-        .Field("pushbackSpeed", &PushbackerData::pushbackSpeed)
-        .Field("pushbackTime", &PushbackerData::pushbackTime)
+        .Field("pushbackSpeed", &PushbackerData::pushbackSpeed, AtLeast{0, "a speed cannot be negative"})
+        .Field("pushbackTime", &PushbackerData::pushbackTime, AtLeast{0, "a time cannot be negative"})
         .Field("pushbackYCurve", &PushbackerData::pushbackYCurve)
         .Field("pushbackSpeedCurve", &PushbackerData::pushbackSpeedCurve)
-        .Field("maxHitCoef", &PushbackerData::maxHitCoef);
+        .Field("maxHitCoef", &PushbackerData::maxHitCoef, AtLeast{0, "a share cannot be negative"});
 }
 
 void Pushbacker::Pushback(float coef, const Vec3& direction) {

@@ -9,7 +9,7 @@ namespace game {
 void TargetUI::Describe(Type<TargetUI>& type) {
     type.Name("Unit.UI.TargetUI")
         .Base<EntityBehavior>()
-        .Field("_lerpSpeed", &TargetUI::_lerpSpeed)
+        .Field("_lerpSpeed", &TargetUI::_lerpSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("_target", &TargetUI::_target)
         .Inject("_runtimeTargetData", &TargetUI::_runtimeTargetData);
 }

@@ -17,14 +17,15 @@ void UnitData::Describe(Type<UnitData>& type) {
         .Field("icon", &UnitData::icon)
         .Field("unitName", &UnitData::unitName)
         .Field("countWeight", &UnitData::countWeight)
-        .Field("lookAtCharacterDirectionDist", &UnitData::lookAtCharacterDirectionDist)
-        .Field("rotationSpeed", &UnitData::rotationSpeed)
-        .Field("backToPositionRange", &UnitData::backToPositionRange)
-        .Field("attackRange", &UnitData::attackRange)
-        .Field("attackDuration", &UnitData::attackDuration)
-        .Field("hitAttackTime", &UnitData::hitAttackTime)
-        .Field("damage", &UnitData::damage)
-        .Field("buildingDamage", &UnitData::buildingDamage)
+        .Field("lookAtCharacterDirectionDist", &UnitData::lookAtCharacterDirectionDist,
+               AtLeast{0, "a reach cannot be negative"})
+        .Field("rotationSpeed", &UnitData::rotationSpeed, AtLeast{0, "a speed cannot be negative"})
+        .Field("backToPositionRange", &UnitData::backToPositionRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("attackRange", &UnitData::attackRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("attackDuration", &UnitData::attackDuration, Above{0, "a blow that takes no time cannot land"})
+        .Field("hitAttackTime", &UnitData::hitAttackTime, AtLeast{0, "a time cannot be negative"})
+        .Field("damage", &UnitData::damage, AtLeast{0, "a blow cannot heal"})
+        .Field("buildingDamage", &UnitData::buildingDamage, AtLeast{0, "a blow cannot heal"})
         .Field("pushbackerData", &UnitData::pushbackerData);
 }
 

@@ -6,7 +6,8 @@
 namespace gameplay {
 
 void ATween::TimedTweenParams::Describe(Type<TimedTweenParams>& type) {
-    type.Name("Utils.Tweener.ATween+TimedTweenParams").Field("duration", &TimedTweenParams::duration);
+    type.Name("Utils.Tweener.ATween+TimedTweenParams")
+        .Field("duration", &TimedTweenParams::duration, AtLeast{0, "a time cannot be negative"});
 }
 
 ATween::ATween(Ref<Object> subject, Callback<> completeCallback)

@@ -6,7 +6,7 @@ void BumpEffect::Describe(Type<BumpEffect>& type) {
     type.Name("Effects.BumpEffect")
         .Base<Effect>()
         .Field("bumpScale", &BumpEffect::bumpScale)
-        .Field("bumpTime", &BumpEffect::bumpTime)
+        .Field("bumpTime", &BumpEffect::bumpTime, AtLeast{0, "a time cannot be negative"})
         .Field("toBump", &BumpEffect::toBump);
 }
 

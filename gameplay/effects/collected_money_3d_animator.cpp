@@ -10,8 +10,8 @@ void CollectedMoney3DAnimator::Describe(Type<CollectedMoney3DAnimator>& type) {
         .Base<Flight3D>()
         .Field("template", &CollectedMoney3DAnimator::template_)
         .Field("asset", &CollectedMoney3DAnimator::asset)
-        .Field("count", &CollectedMoney3DAnimator::count)
-        .Field("totalDuration", &CollectedMoney3DAnimator::totalDuration);
+        .Field("count", &CollectedMoney3DAnimator::count, AtLeast{0, "a count cannot be negative"})
+        .Field("totalDuration", &CollectedMoney3DAnimator::totalDuration, AtLeast{0, "a time cannot be negative"});
 }
 
 void CollectedMoney3DAnimator::OnActivated() {

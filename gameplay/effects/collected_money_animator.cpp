@@ -16,8 +16,8 @@ void CollectedMoneyAnimator::Describe(Type<CollectedMoneyAnimator>& type) {
     type.Name("CollectedMoneyAnimator")
         .Base<Flight2D>()
         .Field("template", &CollectedMoneyAnimator::template_)
-        .Field("count", &CollectedMoneyAnimator::count)
-        .Field("totalDuration", &CollectedMoneyAnimator::totalDuration);
+        .Field("count", &CollectedMoneyAnimator::count, AtLeast{0, "a count cannot be negative"})
+        .Field("totalDuration", &CollectedMoneyAnimator::totalDuration, AtLeast{0, "a time cannot be negative"});
 }
 
 void CollectedMoneyAnimator::OnActivated() {

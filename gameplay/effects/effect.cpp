@@ -17,7 +17,7 @@ void ForEach(const EffectsList& list, Action action) {
 
 void Effect::Describe(Type<Effect>& type) {
     type.Name("Effects.Effect")
-        .Field("_delay", &Effect::_delay)
+        .Field("_delay", &Effect::_delay, AtLeast{0, "a time cannot be negative"})
         .Field("_active", &Effect::_active)
         .Method("Trigger", &Effect::Trigger)
         .Method("Stop", &Effect::Stop);

@@ -7,7 +7,7 @@ void ForeverStance::Describe(Type<ForeverStance>& type) {
         .Base<Effect>()
         .Field("_toStance", &ForeverStance::_toStance)
         .Field("_direction", &ForeverStance::_direction)
-        .Field("_stanceTime", &ForeverStance::_stanceTime);
+        .Field("_stanceTime", &ForeverStance::_stanceTime, AtLeast{0, "a time cannot be negative"});
 }
 
 void ForeverStance::OnCreated() {

@@ -20,7 +20,9 @@ Routine Freeze(int frames) {
 }  // namespace
 
 void FrameFreezeEffect::Describe(Type<FrameFreezeEffect>& type) {
-    type.Name("Effects.FrameFreezeEffect").Base<Effect>().Field("framesCount", &FrameFreezeEffect::framesCount);
+    type.Name("Effects.FrameFreezeEffect")
+        .Base<Effect>()
+        .Field("framesCount", &FrameFreezeEffect::framesCount, AtLeast{0, "a count cannot be negative"});
 }
 
 void FrameFreezeEffect::DoTrigger() {

@@ -11,7 +11,7 @@ void MatFlashEffect::Describe(Type<MatFlashEffect>& type) {
         .Field("flashMat", &MatFlashEffect::flashMat)
         .Field("renderers", &MatFlashEffect::renderers)
         .Field("overrideColor", &MatFlashEffect::overrideColor)
-        .Field("framesCount", &MatFlashEffect::framesCount);
+        .Field("framesCount", &MatFlashEffect::framesCount, AtLeast{0, "a count cannot be negative"});
 }
 
 void MatFlashEffect::OnCreated() {

@@ -11,7 +11,7 @@ namespace gameplay {
 void PhysicExplosionEffect::Describe(Type<PhysicExplosionEffect>& type) {
     type.Name("Effects.PhysicExplosionEffect")
         .Base<Effect>()
-        .Field("_explosionForce", &PhysicExplosionEffect::_explosionForce)
+        .Field("_explosionForce", &PhysicExplosionEffect::_explosionForce, AtLeast{0, "a force cannot be negative"})
         .Field("_parent", &PhysicExplosionEffect::_parent);
 }
 

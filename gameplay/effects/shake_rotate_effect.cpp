@@ -9,8 +9,8 @@ void ShakeRotateEffect::Describe(Type<ShakeRotateEffect>& type) {
         .Base<Effect>()
         .Field("_toRotate", &ShakeRotateEffect::_toRotate)
         .Field("_rotationAmplitude", &ShakeRotateEffect::_rotationAmplitude)
-        .Field("_rotationTime", &ShakeRotateEffect::_rotationTime)
-        .Field("_repeatCount", &ShakeRotateEffect::_repeatCount);
+        .Field("_rotationTime", &ShakeRotateEffect::_rotationTime, AtLeast{0, "a time cannot be negative"})
+        .Field("_repeatCount", &ShakeRotateEffect::_repeatCount, AtLeast{0, "a count cannot be negative"});
 }
 
 void ShakeRotateEffect::OnCreated() {

@@ -10,7 +10,7 @@ void TemplateEffectActivator::Describe(Type<TemplateEffectActivator>& type) {
     type.Name("Effects.TemplateEffectActivator")
         .Base<Effect>()
         .Field("templateToTrigger", &TemplateEffectActivator::templateToTrigger)
-        .Field("duration", &TemplateEffectActivator::duration)
+        .Field("duration", &TemplateEffectActivator::duration, AtLeast{0, "a time cannot be negative"})
         .Field("attachToTransform", &TemplateEffectActivator::attachToTransform);
 }
 

@@ -5,7 +5,8 @@
 namespace gameplay {
 
 void TrailEffect::Describe(Type<TrailEffect>& type) {
-    type.Name("TrailEffect").Field("activationDelay", &TrailEffect::activationDelay);
+    type.Name("TrailEffect")
+        .Field("activationDelay", &TrailEffect::activationDelay, AtLeast{0, "a time cannot be negative"});
 }
 
 void TrailEffect::OnCreated() {

@@ -22,9 +22,9 @@ constexpr float LOOK_STEP = 0.1f;
 void HitEffectUI::Describe(Type<HitEffectUI>& type) {
     type.Name("TarvexHealth.UI.HitEffectUI")
         .Field("_heightCurve", &HitEffectUI::_heightCurve)
-        .Field("_distance", &HitEffectUI::_distance)
-        .Field("_tweenTime", &HitEffectUI::_tweenTime)
-        .Field("_respawnTime", &HitEffectUI::_respawnTime)
+        .Field("_distance", &HitEffectUI::_distance, AtLeast{0, "a reach cannot be negative"})
+        .Field("_tweenTime", &HitEffectUI::_tweenTime, AtLeast{0, "a time cannot be negative"})
+        .Field("_respawnTime", &HitEffectUI::_respawnTime, AtLeast{0, "a time cannot be negative"})
         .Field("_text", &HitEffectUI::_text)
         .Sibling("_canvasGroup", &HitEffectUI::_canvasGroup);
 }

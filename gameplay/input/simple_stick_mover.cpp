@@ -6,7 +6,7 @@ namespace gameplay {
 
 void SimpleStickMover::Describe(Type<SimpleStickMover>& type) {
     type.Name("SticksControl.Character.SimpleStickMover")
-        .Field("_moveSpeed", &SimpleStickMover::_moveSpeed)
+        .Field("_moveSpeed", &SimpleStickMover::_moveSpeed, AtLeast{0, "a speed cannot be negative"})
         .Field("_stickSide", &SimpleStickMover::_stickSide)
         .Field("proportionalSpeed", &SimpleStickMover::proportionalSpeed)
         .Inject("_stickMoveEvent", &SimpleStickMover::_stickMoveEvent)

@@ -8,9 +8,11 @@ namespace gameplay {
 void StickUI::Describe(Type<StickUI>& type) {
     type.Name("SticksControl.UI.StickUI")
         .Field("stickTr", &StickUI::stickTr)
-        .Field("maxMove", &StickUI::maxMove)
-        .Field("inactiveAlpha", &StickUI::inactiveAlpha)
-        .Field("activeAlpha", &StickUI::activeAlpha)
+        .Field("maxMove", &StickUI::maxMove, AtLeast{0, "a size cannot be negative"})
+        .Field("inactiveAlpha", &StickUI::inactiveAlpha, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
+        .Field("activeAlpha", &StickUI::activeAlpha, AtLeast{0, "a share lies between 0 and 1"},
+               AtMost{1, "a share lies between 0 and 1"})
         .Field("side", &StickUI::side)
         .Sibling("canvasGroup", &StickUI::canvasGroup)
         .Inject("stickMoveEvent", &StickUI::stickMoveEvent)

@@ -13,9 +13,10 @@ bool IsGone(const Ref<PoolableObject>& copy) { return !copy || copy->GetSceneObj
 void PoolDescriptor::Describe(Type<PoolDescriptor>& type) {
     type.Name("Pool.PoolDescriptor")
         .Field("pO", &PoolDescriptor::pO)
-        .Field("count", &PoolDescriptor::count)
+        .Field("count", &PoolDescriptor::count, AtLeast{0, "a count cannot be negative"})
         .Field("parent", &PoolDescriptor::parent)
-        .Field("limit", &PoolDescriptor::limit);
+        .Field("limit", &PoolDescriptor::limit,
+               AtLeast{ObjectsPool::NO_LIMIT, "a most cannot be negative, but -1 for none"});
 }
 
 void ObjectsPool::Describe(Type<ObjectsPool>& type) {

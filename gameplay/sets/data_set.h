@@ -17,7 +17,8 @@ template <class T>
 class GenericDataSet : public DataAsset {
 public:
     static void Describe(Type<GenericDataSet>& type) {
-        type.Generic("Set.GenericDataSet").Field("_list", &GenericDataSet::_list);
+        type.Generic("Set.GenericDataSet")
+            .Field("_list", &GenericDataSet::_list, NoneUnset{"a set lists only what is there"});
     }
 
     int Count() const { return static_cast<int>(_list.size()); }

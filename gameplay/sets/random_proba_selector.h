@@ -14,7 +14,7 @@ template <class T>
 struct ProbaDescriptor {
     static void Describe(Type<ProbaDescriptor>& type) {
         type.Generic("Utils.ProbaDescriptor")
-            .Field("proba", &ProbaDescriptor::proba)
+            .Field("proba", &ProbaDescriptor::proba, AtLeast{0, "a chance cannot be negative"})
             .Field("soRef", &ProbaDescriptor::soRef);
     }
 

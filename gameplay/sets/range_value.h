@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/math/random.h"
 #include "engine/types/type.h"
 #include "gameplay/layer.h"
@@ -19,6 +21,10 @@ struct RangeValue {
 
     RangeValue() = default;
     RangeValue(T low, T high) : min(low), max(high) {}
+
+    void Validate() const {
+        if (!(min <= max)) throw FormatError(fmt::format("min {} is more than max {}: a range runs up", min, max));
+    }
 
     T GetRandom() const { return Random().Range(min, max); }
     /// Draws once, and then always gives that.

@@ -1,9 +1,7 @@
 #include "gameplay/widgets/keep_clear.h"
 
 #include "engine/engine.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "gameplay/widgets/stay_on_screen.h"
 
 namespace gameplay {
 namespace {
@@ -28,12 +26,6 @@ void KeepClear::OnActivated() {
     _group = {};
     for (Transform* node = &GetTransform(); node && !_group; node = node->Parent().Get())
         _group = node->GetComponent<CanvasGroup>();
-    _slides = false;
-    for (Transform* node = &GetTransform(); node; node = node->Parent().Get()) {
-        if (!node->GetComponent<Canvas>()) continue;
-        _slides = static_cast<bool>(node->GetComponent<StayOnScreen>());
-        break;
-    }
     Engine::Slot<Marked>().all.push_back(this);
 }
 

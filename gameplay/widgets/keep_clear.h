@@ -8,8 +8,8 @@
 
 namespace gameplay {
 
-/// Marks a piece of world UI, such as a building's hit-point bar, its recipe or a price board, that the labels which
-/// move about make way for.
+/// Marks a part of a piece of world UI that the player reads, such as a building's hit-point bar, its recipe or a price
+/// board.
 class KeepClear : public UIComponent {
 public:
     static void Describe(Type<KeepClear>& type);
@@ -18,8 +18,6 @@ public:
     static const std::vector<Ref<KeepClear>>& All();
     /// Active, and neither shrunk to nothing nor faded out.
     bool Shown() const;
-    /// On a panel that slides clear of the labels itself (`StayOnScreen`), so that they need not rise over it.
-    bool Slides() const { return _slides; }
 
 protected:
     void OnActivated() override;
@@ -28,7 +26,6 @@ protected:
 private:
     /// The nearest at or above it, looked up when it becomes active, since the labels ask every frame.
     Ref<CanvasGroup> _group;
-    bool _slides = false;
 };
 
 }  // namespace gameplay

@@ -7,8 +7,8 @@ namespace gameplay {
 void TweenedProgressBar::Describe(Type<TweenedProgressBar>& type) {
     type.Name("TarvexTweenedProgressBar.TweenedProgressBar")
         .ExecutionOrder(-1000)
-        .Field("_tweenDuration", &TweenedProgressBar::_tweenDuration)
-        .Field("_delayTweenDuration", &TweenedProgressBar::_delayTweenDuration)
+        .Field("_tweenDuration", &TweenedProgressBar::_tweenDuration, AtLeast{0, "a time cannot be negative"})
+        .Field("_delayTweenDuration", &TweenedProgressBar::_delayTweenDuration, AtLeast{0, "a time cannot be negative"})
         .Field("_reverse", &TweenedProgressBar::_reverse)
         .Field("_background", &TweenedProgressBar::_background)
         .Field("_instantProgress", &TweenedProgressBar::_instantProgress)

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "tests/support/engine_test.h"
 #include "tests/support/virtual_display.h"
@@ -11,6 +14,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// `playtest check` over a copy of the shipped content with one file changed.
 class ContentCheckTest : public testing::Test {
@@ -46,10 +50,14 @@ protected:
 
 TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason) {
     constexpr const char* MEADOW = R"("scenePath": "scenes/levels/meadow")";
+    constexpr const char* ROW_SIZES = R"("rowSizes": [
+      {"unitsCount": 11, "rowSize": 5}, {"unitsCount": 27, "rowSize": 7}, {"unitsCount": 49, "rowSize": 10},
+      {"unitsCount": 200, "rowSize": 16}
+    ])";
     const struct {
         const char* file;
         const char* before;
-        const char* after;
+        std::string after;
         const char* complaint;
     } cases[] = {
         {"data/units/swordsman.json", R"("amount": 4,)", R"("amount": -5,)",
@@ -73,6 +81,62 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
          "data/match/levels/meadow: LevelData.scene: scenes/levels/nowhere is no scene"},
         {"data/stalls.json", nullptr, R"({"assets": {"stall/2": {"type": "MarketData"}}})",
          "data/stalls.json: stall/2: the name of an asset cannot hold a '/'"},
+        {"data/match/game.json", R"("gameDuration": 120)", R"("gameDuration": -120)",
+         "data/match/game.json: GameData.gameDuration: -120 is not above 0: a match of no time is over as it starts"},
+        {"data/match/game.json", R"("gameDuration": 120)", R"("gameDuration": 0)",
+         "data/match/game.json: GameData.gameDuration: 0 is not above 0"},
+        {"data/match/game.json", R"("seats": 4)", R"("seats": 1000)",
+         "data/match/game.json: GameData: seats: 1000 is more than the 4 armies that can take them"},
+        {"data/match/game.json", R"("seats": 4)", R"("seats": 0)",
+         "data/match/game.json: GameData.seats: 0 is less than 1: the player takes a seat"},
+        {"data/units/swordsman.json", R"("damage": 10)", R"("damage": -10)",
+         "data/units/swordsman.json: UnitData.damage: -10 is less than 0: a blow cannot heal"},
+        {"data/units/swordsman.json", R"("attackDuration": 0.8)", R"("attackDuration": 0)",
+         "data/units/swordsman.json: UnitData.attackDuration: 0 is not above 0"},
+        {"data/ai/personalities.json", R"("maxCollectedResourcesPerRow": 8)", R"("maxCollectedResourcesPerRow": -1)",
+         "data/ai/personalities.json: all_rounder: HeroAIData.maxCollectedResourcesPerRow: -1 is less than 0"},
+        {"data/match/levels.json", R"("_list": ["data/match/levels/meadow")",
+         R"("_list": [null, "data/match/levels/meadow")",
+         "data/match/levels.json: all: LevelDataSet._list.0: it is not set: a set lists only what is there"},
+        {"art/models/barracks.json", R"("floor": {"type": "Mesh", "parts": [)",
+         R"("floor": {"type": "Mesh", "parts": [{"mesh": "art/models/barracks/floor"},)",
+         "art/models/barracks.json: floor: Mesh: parts: the model is made of itself"},
+        {"art/models/barracks.json", R"("floor": {"type": "Mesh", "parts": [)",
+         R"("floor": {"type": "Mesh", "parts": [{"parts": [{"mesh": "art/models/barracks/walls"}]},)",
+         "Mesh: parts: the model is made of itself"},
+        {"templates/resources/wood.json", R"("_resourceRewardData": "data/resources/wood")",
+         R"("_resourceRewardData": "data/../data/resources/wood")",
+         "templates/resources/wood.json: ResourceReward._resourceRewardData: \"data/../data/resources/wood\" is no "
+         "plain "
+         "path"},
+        {"templates/resources/wood.json", R"("_resourceRewardData": "data/resources/wood")",
+         R"("_resourceRewardData": "data//resources/wood")", "\"data//resources/wood\" is no plain path"},
+        {"templates/resources/wood.json", R"("_resourceRewardData": "data/resources/wood")",
+         R"("_resourceRewardData": "./data/resources/wood")", "\"./data/resources/wood\" is no plain path"},
+        {"templates/resources/wood.json", R"("_resourceRewardData": "data/resources/wood")",
+         R"("_resourceRewardData": "/data/resources/wood")", "\"/data/resources/wood\" is no plain path"},
+        {"art/models/barracks.json", R"("sides": 4, "rings": 2)", R"("sides": 100000000, "rings": 2)",
+         "art/models/barracks.json: walls: Mesh.parts.6.parts.0.parts.2.sides: 100000000 is more than 128: more sides "
+         "look no rounder"},
+        {"art/models/barracks.json", R"("sides": 4, "rings": 2)", R"("sides": 4, "rings": 2, "count": 0)",
+         "Mesh.parts.6.parts.0.parts.2.count: 0 is less than 1: a part is placed once at least"},
+        {"data/ai/personalities.json", R"("randomRetreatWaitTime": {"min": 3, "max": 5})",
+         R"("randomRetreatWaitTime": {"min": 5, "max": 3})",
+         "data/ai/personalities.json: all_rounder: HeroAIData.randomRetreatWaitTime: min 5 is more than max 3"},
+        {"data/ai/personalities.json", R"("randomRetreatWaitTime": {"min": 3, "max": 5})",
+         R"("randomRetreatWaitTime": {"min": -3, "max": 5})",
+         "HeroAIData.randomRetreatWaitTime.min: -3 is less than 0: a time cannot be negative"},
+        {"data/armies/blue.json", R"("spacing": 1.3)", R"("spacing": -1.3)",
+         "ArmyData.armyFormations.spacing: -1.3 is less than 0"},
+        {"data/armies/blue.json", R"({"unitsCount": 11, "rowSize": 5})", R"({"unitsCount": 11, "rowSize": 0})",
+         "ArmyData.armyFormations.rowSizes.0.rowSize: 0 is less than 1"},
+        {"data/armies/blue.json", ROW_SIZES, R"("rowSizes": [])",
+         "ArmyData.armyFormations: rowSizes: a formation of blocks needs one row size"},
+        {"VessorData/WorkspaceSettings.json", R"("Environment": "PRODUCTION")",
+         R"("Environment": "PRODUCTION", "RequestTimeout": 0)",
+         "VessorData/WorkspaceSettings.json: WorkspaceSettings.RequestTimeout: 0 is not above 0"},
+        {"data/match/game.json", R"("seats": 4)", std::string("\"seats\": 4}\n\0{", 14),
+         "data/match/game.json: a NUL byte at byte"},
     };
     Write("scenes/levels/bare.json", R"({"objects": {"Scenery": {"template": "art/scenery/meadow"}}})");
     Write("scenes/levels/towers.json", R"({"objects": {"Tower": {"template": "templates/buildings/tower"}}})");
@@ -89,6 +153,75 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
         EXPECT_NE(outcome.status, 0);
         EXPECT_THAT(outcome.lines, Contains(HasSubstr(complaint)));
         existed ? Write(file, original) : void(fs::remove(content.Path() / file));
+    }
+}
+
+/// The first bytes of a PNG as far as its size, which is all that is read before a picture too large is refused.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xFF);
+    }
+    return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+TEST_F(ContentCheckTest, AFileThatCannotBeReadIsNamedWithItsCause) {
+    const fs::path game = content.Path() / "data/match/game.json";
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* complaint;
+    } cases[] = {
+        {"a folder",
+         [&] {
+             fs::remove(game);
+             fs::create_directory(game);
+         },
+         "data/match/game.json: this is a folder, not a file"},
+        {"a FIFO",
+         [&] {
+             fs::remove(game);
+             ASSERT_EQ(mkfifo(game.c_str(), 0600), 0);
+         },
+         "data/match/game.json: this is no plain file"},
+        {"a link loop",
+         [&] {
+             fs::remove(game);
+             fs::create_symlink("game.json", game);
+         },
+         "data/match/game.json: the file cannot be read: Too many levels of symbolic links"},
+        {"a picture too wide",
+         [&] {
+             Write("art/wide.png", PngHeader(16385, 1));
+             Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
+         },
+         "art/wide.json: Texture: file: art/wide.png is 16385 x 1 pixels, and no side of a picture can be more than"},
+        {"a picture too large",
+         [&] {
+             Write("art/wide.png", PngHeader(20000, 20000));
+             Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
+         },
+         "art/wide.json: Texture: file: art/wide.png is 20000 x 20000 pixels"},
+        {"no picture",
+         [&] {
+             Write("art/wide.png", "GIF89a");
+             Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
+         },
+         "art/wide.json: Texture: file: art/wide.png is neither a PNG nor a JPEG"},
+    };
+    const std::string original = Read("data/match/game.json");
+    for (const auto& [what, spoil, complaint] : cases) {
+        SCOPED_TRACE(what);
+        spoil();
+        const auto outcome = Check();
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.lines, Contains(HasSubstr(complaint)));
+        if (std::string_view(complaint).find("neither") == std::string_view::npos) {
+            EXPECT_THAT(outcome.lines, Not(Contains(HasSubstr("neither a PNG nor a JPEG"))));
+        }
+        fs::remove_all(game);
+        fs::remove(content.Path() / "art/wide.json");
+        Write("data/match/game.json", original);
     }
 }
 

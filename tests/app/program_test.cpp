@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
 
@@ -11,6 +13,8 @@ namespace app {
 namespace {
 
 using namespace engine;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -62,6 +66,54 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
     const auto faultyContent = ChildProcess(Command("towerhaul")).Wait();
     EXPECT_EQ(faultyContent.status, 2);
     EXPECT_THAT(faultyContent.lines, ElementsAre(HasSubstr("zoom")));
+}
+
+TEST_F(ProgramTest, ASettingsFileThatIsNoFileOrHasNoEndIsRefusedAtOnce) {
+    const std::string fifo = folder.Path() / "settings.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> files[] = {{fifo, "is not a regular file but a FIFO"},
+                                                         {"/dev/zero", "is not a regular file but a device"}};
+    for (const auto& [file, fault] : files) {
+        for (const auto& command :
+             {Command("towerhaul", {"--settings", file}), Command("playtest", {"--settings", file, "check"})}) {
+            const auto outcome = ChildProcess(command).Wait();
+            EXPECT_EQ(outcome.status, 2) << command[0];
+            EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(file + ": " + fault)));
+        }
+    }
+}
+
+TEST_F(ProgramTest, ACaFileThatCannotBeReadIsNamedAtTheStart) {
+    // Beside the data folder, since every file of the content folder is content.
+    const std::string missing = data.Path() / "missing.pem";
+    const std::string settings = data.Path() / "settings.json";
+    std::ofstream(settings) << R"({"caFile": "missing.pem"})";
+    const auto outcome = ChildProcess(Command("playtest", {"--settings", settings, "check"})).Wait();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.lines, Contains(AllOf(HasSubstr("warning"), HasSubstr(missing), HasSubstr("ignored"))));
+}
+
+TEST_F(ProgramTest, OneGameADataFolderAndAKilledOneDoesNotHoldItUp) {
+    const VirtualDisplay display;
+    ChildProcess first(Command("towerhaul", {"--size", "200x300"}));
+    display.WaitForWindow("Towerhaul", true);
+
+    const std::filesystem::path folder = std::filesystem::canonical(data.Path() / "new");
+    const std::filesystem::path linked = data.Path() / "linked";
+    std::filesystem::create_directory_symlink(folder, linked);
+    const std::vector<std::string> through = {"--data-dir", linked, "--content", this->folder.Path()};
+    for (const auto& second : {Command("towerhaul"), Command("towerhaul-tester"), Command("playtest", {"check"}),
+                               ProgramCommand("playtest", {through[0], through[1], through[2], through[3], "check"})}) {
+        // With no display, a second game that did not refuse would say so rather than open a window.
+        const auto outcome = ChildProcess(second, {"DISPLAY"}).Wait();
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(fmt::format("data folder {} is in use", folder.string()))));
+    }
+
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait().status, -SIGKILL);
+    const auto after = ChildProcess(Command("playtest", {"check"})).Wait();
+    EXPECT_EQ(after.status, 0);
 }
 
 TEST_F(ProgramTest, TheVersionNeedsNoDisplay) {

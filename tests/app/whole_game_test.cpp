@@ -1,5 +1,7 @@
 #include "tests/app/whole_game_test.h"
 
+#include <fstream>
+
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -9,6 +11,7 @@
 #include "game/buildings/tower_defense.h"
 #include "game/economy/currency_data.h"
 #include "game/economy/market_controller.h"
+#include "game/level/level_manager.h"
 #include "game/match/cheats_manager.h"
 #include "game/profile/player_profile.h"
 #include "gameplay/entities/health.h"
@@ -312,6 +315,81 @@ TEST_F(WholeGameTest, ALearnerWhoDragsItsHeroAtAPlaceBehindItsMarketGetsRoundIt)
     }
     EXPECT_LT(Distance(hero(), behind), 1) << "from " << Distance(start, behind) << " m away";
     EXPECT_LT(record.LongestStuck(), 3);
+}
+
+/// Changes `before` into `after` in a file of a content folder, and fails if the file no longer holds `before`.
+void Rewrite(const std::filesystem::path& file, std::string_view before, std::string_view after) {
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find(before);
+    ASSERT_NE(at, std::string::npos) << file << " no longer holds " << before;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text.replace(at, before.size(), after);
+}
+
+TEST_F(WholeGameTest, ALevelThatCannotLoadSendsThePlayerHomeWithAWordAndTheNextPlayPlays) {
+    constexpr const char* NOTICE = "This level could not be loaded.";
+    const TemporaryFolder content;
+    const std::filesystem::path folder = content.Path();
+    std::filesystem::copy(std::filesystem::canonical(Content::DefaultFolder()), folder,
+                          std::filesystem::copy_options::recursive);
+    // A model that is not there, a scene that is not there, and a template that is not there.
+    Rewrite(folder / "scenes/levels/meadow.json", R"("components": {"BoxCollider")",
+            R"("components": {"MeshRenderer": {"mesh": "art/models/props/nowell"}, "BoxCollider")");
+    Rewrite(folder / "data/match/levels.json", R"("frost": )",
+            R"("lost": {"type": "LevelData", "scene": {"scenePath": "scenes/levels/lost"}},
+               "unbuilt": {"type": "LevelData", "scene": {"scenePath": "scenes/levels/unbuilt"}},
+               "frost": )");
+    std::ofstream(folder / "scenes/levels/unbuilt.json")
+        << R"({"objects": {"Arena": {"template": "templates/level/arena"},
+                           "Keep": {"template": "templates/level/keep"}}})";
+    contentDir = folder;
+    Launch(7, PlayerKind::IDLE);
+
+    const auto levels = Content::Injected<LevelDataSet>();
+    const auto offer = [&](std::optional<Ref<LevelData>> only) {
+        while (levels->Count() > 0) levels->Remove(levels->GetAt(0));
+        if (only) levels->Add(*only);
+    };
+    const auto level = [](const char* name) {
+        return Content::Load<LevelData>(fmt::format("data/match/levels/{}", name));
+    };
+    const struct {
+        std::optional<Ref<LevelData>> only;
+        const char* complaint;
+    } cases[] = {
+        {level("meadow"),
+         "The level data/match/levels/meadow could not be loaded from \"scenes/levels/meadow\": "
+         "scenes/levels/meadow.json: Well/MeshRenderer.mesh: there is nothing at \"art/models/props/nowell\""},
+        {level("lost"),
+         "The level data/match/levels/lost could not be loaded from \"scenes/levels/lost\": "
+         "scenes/levels/lost.json: there is no such scene"},
+        {level("unbuilt"),
+         "The level data/match/levels/unbuilt could not be loaded from \"scenes/levels/unbuilt\": "
+         "scenes/levels/unbuilt.json: Keep/template: there is no template \"templates/level/keep\""},
+        {Ref<LevelData>(), "A level of data/match/levels/all could not be loaded: it is not set"},
+        {std::nullopt, "no level to load"},
+    };
+    Me().SetEnabled(true);
+    for (const auto& [only, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        offer(only);
+        series->StepUntil("Play", [&] { return Me().GetThumb().Tap(FindSceneObject("PlayButton")); });
+        Wait(3);
+        EXPECT_EQ(GameFlow::Instance()->CurrentState()->Id(), GameStates::Home);
+        EXPECT_TRUE(Shows(NOTICE));
+        EXPECT_EQ(Content::Injected<InGameState>()->State(), InGameState::StateEnum::IDLE);
+        EXPECT_FALSE(Shows("Finding rivals"));
+        EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(complaint)));
+        problems.clear();
+    }
+
+    offer(level("dunes"));
+    series->Begin();
+    EXPECT_EQ(Scenes::All().back()->Name(), "scenes/levels/dunes");
+    EXPECT_FALSE(Shows(NOTICE));
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {

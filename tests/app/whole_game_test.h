@@ -19,7 +19,11 @@ protected:
                 std::optional<glm::ivec2> size = {}) {
         series.reset();
         run.reset();
-        run.emplace(app::Options{.dataDir = data.Path(), .settingsFile = settingsFile, .size = size, .seed = seed},
+        run.emplace(app::Options{.dataDir = data.Path(),
+                                 .settingsFile = settingsFile,
+                                 .contentDir = contentDir,
+                                 .size = size,
+                                 .seed = seed},
                     audience);
         Log::Received().AddListener([this](const LogLine& line) {
             if (line.level != LogLevel::INFO) problems.push_back(line.message);
@@ -57,6 +61,8 @@ protected:
 
     TemporaryFolder data;
     std::filesystem::path settingsFile;
+    /// The shipped content when empty.
+    std::filesystem::path contentDir;
     std::vector<std::string> problems;
     std::optional<GameRun> run;
     std::optional<MatchSeries> series;

@@ -5,9 +5,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/buildings/tower_defense.h"
 #include "game/ui/player_name_ui.h"
 #include "game/ui/units_counter_ui.h"
+#include "gameplay/widgets/clear_of_hud.h"
+#include "gameplay/widgets/drawn_parts.h"
 #include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/in_sight.h"
 #include "gameplay/widgets/keep_clear.h"
 #include "tests/app/whole_game_test.h"
 #include "tools/playtest/match_view.h"
@@ -89,8 +93,7 @@ std::vector<std::string> Faults() {
             if (both.width > TOUCH && both.height > TOUCH) faults.push_back(seen[i].name + " lies on " + seen[j].name);
         }
     }
-    // The player's own hero is always seen, and his name stays just over his head: no more than another's name and a
-    // building's bar may come between.
+    // The player's own hero is always seen, and his name stays just over his head: what would lie under it gives way.
     const std::vector<Rect> hero = InSight::Taken();
     if (hero.size() == 1 && hero[0].Overlaps(screen)) {
         for (const Seen& piece : seen) {
@@ -99,10 +102,38 @@ std::vector<std::string> Faults() {
                 faults.push_back("the player's hero lies under " + piece.name);
         }
         const auto plate = std::ranges::find(seen, PlayerArmy()->armyName + "'s plate", &Seen::name);
-        if (plate != seen.end() && plate->at.y - hero[0].Max().y > 3 * plate->at.height)
-            faults.push_back("the player's plate stands far over his head");
+        if (plate != seen.end() && plate->at.y - hero[0].Max().y > plate->at.height)
+            faults.push_back("the player's plate stands more than its height over his head");
     }
     return faults;
+}
+
+/// What the player needs and does not see this frame: the upgrade board of the tower he stands at, once it has come up,
+/// and his own army's badge while he is in sight. Giving way to something else would pass the faults above by
+/// vanishing.
+std::vector<std::string> NeededOutOfSight() {
+    const Rect screen = Rect::FromMinMax({0, 0}, Vec2(Screen::Size()));
+    const std::vector<Rect> hero = InSight::Taken();
+    const Ref<ArmyController> own = HeroOf(PlayerArmy());
+    if (!own || hero.size() != 1 || !hero[0].Overlaps(screen)) return {};
+    const auto inSight = [&](const Transform& piece) {
+        if (DrawnAlpha(piece) <= 0.5f) return false;
+        const std::optional<Rect> at = DrawnRectOf(RectTransform::Of(piece.GetSceneObject()), false);
+        return at && at->x >= -1 && at->y >= -1 && at->Max().x <= screen.Max().x + 1 &&
+               at->Max().y <= screen.Max().y + 1;
+    };
+    std::vector<std::string> missing;
+    if (const Ref<BuildingController> tower = BuildingOf<TowerDefense>(PlayerArmy())) {
+        const Transform& board = *tower->GetTransform().Find("Upgrades");
+        const Ref<CanvasGroup> group = board.GetComponent<CanvasGroup>();
+        // Usable, and faded in wholly.
+        if (group->Interactable() && group->BlocksRaycasts() && group->Alpha() >= 0.99f && !inSight(board))
+            missing.push_back("the upgrade board of the player's tower");
+    }
+    const Transform& badge = PartOf<UnitsCounterUI>(own)->GetTransform();
+    if (badge.GetSceneObject().IsActiveInHierarchy() && !inSight(*badge.Find("Plate")))
+        missing.push_back("the player's badge");
+    return missing;
 }
 
 /// Looks at the world's panels at the end of every frame, once they have been laid out.
@@ -118,10 +149,19 @@ public:
 private:
     void Look() {
         ++frames;
-        const std::vector<std::string> now = Faults();
+        std::vector<std::string> now = Faults();
+        // What the player needs may be out of sight for a moment, while it fades in or its hero turns.
+        constexpr int GRACE = 12;
+        const std::vector<std::string> missing = NeededOutOfSight();
+        for (auto& [name, count] : _missing) count = std::ranges::find(missing, name) != missing.end() ? count : 0;
+        for (const std::string& name : missing)
+            if (++_missing[name] > GRACE) now.push_back(name + " is needed and out of sight");
         if (!now.empty()) ++badFrames;
         for (const std::string& fault : now) ++faults[fault];
     }
+
+    /// Frames in a row for which each has been out of sight.
+    std::map<std::string, int> _missing;
 };
 
 class WorldPanelsTest : public WholeGameTest, public testing::WithParamInterface<std::pair<int, int>> {};

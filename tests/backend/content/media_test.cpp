@@ -1,5 +1,9 @@
 #include "backend/content/media.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "backend/content/asset_bundle_cache.h"
 #include "core/storage/data_cache.h"
 #include "core/toolkit/vessor_static_data.h"
@@ -9,6 +13,7 @@ namespace backend {
 namespace {
 
 using Reply = LoopbackServer::Reply;
+using testing::AllOf;
 using Request = LoopbackServer::Request;
 
 std::string Png(int width, int height) {
@@ -167,6 +172,69 @@ TEST_F(MediaTest, ADamagedBundleIsRefusedAndNoAddressLeavesTheCacheFolder) {
         }
     }
     EXPECT_TRUE(std::filesystem::exists(DataDir()));
+}
+
+TEST_F(MediaTest, NothingInPlaceOfTheCachesFoldersOrFilesIsFollowed) {
+    const AssetBundle::Bytes bytes = AssetBundle::Encode({{"level.json", BytesOf("{\"trees\":3}")}});
+    server.Route("/bundles/forest", {.body = std::string(bytes.begin(), bytes.end())});
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path outsideFile = elsewhere.Path() / "precious.txt";
+    const std::filesystem::path outsideFolder = elsewhere.Path() / "folder";
+    std::ofstream(outsideFile) << "keep me";
+    std::filesystem::create_directory(outsideFolder);
+    const auto outside = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(elsewhere.Path())) {
+            found.push_back(entry.path().lexically_relative(elsewhere.Path()));
+        }
+        return found;
+    };
+    const std::vector<std::string> before = outside();
+
+    const std::filesystem::path bundle = AssetBundleCache::PathOf("forest", Media::VersionOf("v1"));
+    const struct {
+        std::filesystem::path place;
+        bool folder;
+    } places[] = {{AssetBundleCache::Folder(), true},
+                  {bundle.parent_path(), true},
+                  {bundle, false},
+                  {bundle.string() + ".part", false}};
+    const std::function<void(const std::filesystem::path&)> intruders[] = {
+        [&](const auto& at) { std::filesystem::create_symlink(elsewhere.Path() / "nowhere", at); },
+        [&](const auto& at) { std::filesystem::create_symlink(outsideFolder, at); },
+        [&](const auto& at) { std::filesystem::create_symlink(outsideFile, at); },
+        [&](const auto& at) { std::filesystem::create_hard_link(outsideFile, at); },
+        [&](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+        [&](const auto& at) {
+            std::filesystem::create_directory(at);
+            std::ofstream(at / "inside") << "x";
+        },
+        [&](const auto& at) { std::ofstream(at) << "x"; },
+    };
+    for (const auto& [place, isFolder] : places) {
+        for (std::size_t intruder = 0; intruder < std::size(intruders); ++intruder) {
+            // A folder in place of a folder, or a file in place of a file, is what the cache keeps itself.
+            if ((isFolder && intruder == 5) || (!isFolder && intruder == 6)) continue;
+            SCOPED_TRACE(fmt::format("{} with intruder {}", place.filename().string(), intruder));
+            std::filesystem::remove_all(AssetBundleCache::Folder());
+            std::filesystem::create_directories(place.parent_path());
+            intruders[intruder](place);
+
+            const auto first = Media::DownloadAssetBundle(server.Url("/bundles/forest"), "v1");
+            Settle(first);
+            ASSERT_TRUE(first.IsResolved()) << MessageOf(first.Failure());
+            EXPECT_EQ(first.Result()->LoadText("level.json"), "{\"trees\":3}");
+            const auto again = Media::DownloadAssetBundle(server.Url("/bundles/forest"), "v1");
+            Settle(again);
+            EXPECT_TRUE(again.IsResolved());
+            Media::RemoveAssetBundleVersionName("forest");
+
+            EXPECT_THAT(TakeProblems(), Contains(AllOf(HasSubstr(place.string()), HasSubstr("set aside"))));
+            EXPECT_EQ(outside(), before);
+            std::ifstream in(outsideFile);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+        }
+    }
 }
 
 TEST_F(MediaTest, TheBundleVersionsSurviveARestart) {

@@ -237,7 +237,9 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndSaysThatItCannotSave) {
     fs::permissions(DataDir(), fs::perms::owner_all);
     fs::permissions(File(), fs::perms::owner_all);
 
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Cannot save")));
+    // Nor can it write its log there, and it says that too.
+    EXPECT_THAT(TakeProblems(), testing::UnorderedElementsAre(HasSubstr("Cannot save"),
+                                                              HasSubstr("Nothing more is written to the log")));
     Restart();
     EXPECT_EQ(Preferences::GetInt("xp"), 2);
 }

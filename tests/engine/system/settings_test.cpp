@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/system/error.h"
@@ -49,6 +51,25 @@ TEST_F(SettingsTest, AFaultNamesTheFileAndTheMemberButNoSecret) {
     }
     EXPECT_THROW(Settings::Load(folder.Path() / "missing.json"), ContentError);
     EXPECT_THROW(Settings::Load(folder.Path()), ContentError);
+}
+
+TEST_F(SettingsTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
+    const std::filesystem::path fifo = folder.Path() / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = folder.Path() / "huge.json";
+    std::ofstream(huge) << "{}" << std::string((1 << 20) - 1, ' ');
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {fifo, "is not a regular file but a FIFO"},
+        {"/dev/zero", "is not a regular file but a device"},
+        {folder.Path(), "is not a regular file but a folder"},
+        {huge, "is longer than 1 MiB"},
+    };
+    for (const auto& [path, fault] : refused) {
+        EXPECT_THAT([&] { Settings::Load(path); }, testing::ThrowsMessage<ContentError>(path.string() + ": " + fault));
+    }
+
+    std::ofstream(file) << "{}" << std::string((1 << 20) - 2, ' ');
+    EXPECT_TRUE(Settings::Load(file).caFile.empty()) << "a file of exactly the limit is read";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_slicer.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace engine {
@@ -84,6 +85,43 @@ TEST_F(PaintingTest, WhatIsHiddenAddsNothingToDraw) {
         canvas->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0);
     }
     EXPECT_EQ(ShapesDrawn(), 0u);
+}
+
+// A text from outside may be long. What it adds to draw is what can be seen of it: the letters of the lines on the
+// screen, and in a line that runs past the screen's edge only those up to it. What is in sight is all drawn.
+TEST_F(PaintingTest, ALongTextAddsOnlyTheLettersInSight) {
+    std::string words;
+    while (words.size() < 100'000) words += "Topple the rival towers! ";
+    std::string letters;
+    for (int i = 0; i < 20; ++i) letters += "WOMBAT\n";
+    const auto count = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char c) { return c != ' ' && c != '\n'; });
+    };
+    struct Case {
+        const char* how;
+        std::string text;
+        bool wrap;
+        /// How many shapes it adds at least, and at most.
+        std::size_t least, most;
+    };
+    const Case cases[] = {
+        {"a few lines, wholly in sight", letters, true, static_cast<std::size_t>(count(letters)),
+         static_cast<std::size_t>(count(letters))},
+        {"thousands of lines spilling out of a box", words, true, 100, 3000},
+        {"one line far wider than the screen", words, false, 10, 300},
+    };
+    for (const Case& test : cases) {
+        const Ref<SceneObject> canvas = ShowCanvas(fmt::format(
+            R"("Label": {{"components": {{"RectTransform": {{"size": [900, 90]}},
+               "Text": {{"text": "", "fontSize": 64, "wrap": {}}}}}}})",
+            test.wrap));
+        Get<Text>("Label").SetText(test.text);
+        const std::size_t shapes = ShapesDrawn();
+        EXPECT_GE(shapes, test.least) << test.how;
+        EXPECT_LE(shapes, test.most) << test.how;
+        Destroy(canvas);
+        Step();
+    }
 }
 
 /// Set TOWERHAUL_SHOTS to a folder to look at the pictures.

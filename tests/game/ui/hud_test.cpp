@@ -17,7 +17,10 @@
 #include "game/ui/barracks_ui_item.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
+#include "gameplay/widgets/clear_of_hud.h"
+#include "gameplay/widgets/drawn_parts.h"
 #include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/in_sight.h"
 #include "gameplay/widgets/keep_clear.h"
 #include "tests/game/ui/ui_test.h"
 
@@ -208,25 +211,32 @@ TEST_F(HudTest, HeroesWhoMeetKeepTheirPlatesApartAndGetThemBackWhenTheyPart) {
     for (const char* army : {"Blue", "Red"}) EXPECT_LT(Distance(plate(army)->LocalPosition(), rest), 0.05f) << army;
 }
 
-TEST_F(HudTest, AHeroBehindItsTowerHasItsPlateOverTheTowersBarNotUnderIt) {
-    const auto onScreen = [](const SceneObject& object) {
-        const auto corners = RectTransform::Of(object).WorldCorners();
-        Vec2 low(Camera::Main()->WorldToScreenPoint(corners[0])), high = low;
-        for (const Vec3& corner : corners) {
-            low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(corner)));
-            high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(corner)));
-        }
-        return Rect::FromMinMax(low, high);
+TEST_F(HudTest, APlayersPlateStaysAtHisHeadAndTheBarsOfHisBuildingsGiveWayToIt) {
+    const Transform& plate = At("Blue/Hero/Plate")->GetTransform();
+    const Vec3 rest = plate.LocalPosition();
+    const float height = RectTransform::Of(plate.GetSceneObject()).Size().y * plate.LocalScale().y;
+    const auto drawn = [](const SceneObject& bar) {
+        return bar.GetComponent<Canvas>()->Alpha() * bar.GetComponent<CanvasGroup>()->Alpha() > 0.05f;
     };
-    const Ref<BuildingController> tower = Building<TowerDefense>(PLAYER);
-    const SceneObject& bar = tower->GetTransform().Find("Panel/Health")->GetSceneObject();
-    // From just behind the wall, where the plate would lie on the bar, to where it clears it by itself.
-    for (const float behind : {2.2f, 2.8f, 3.6f, 4.6f}) {
-        Hero(PLAYER)->EntityTransform().SetPosition(tower->GetTransform().Position() + Vec3(0, 0, behind));
-        Advance(0.8);
-        const Rect plate = onScreen(*At("Blue/Hero/Plate")), covered = onScreen(bar);
-        EXPECT_TRUE(plate.y >= covered.Max().y - 1 || plate.Max().y <= covered.y + 1) << behind << " behind";
+    int covered = 0;
+    for (const Ref<BuildingController>& building :
+         {Building<TowerDefense>(PLAYER), Building<BarracksController>(PLAYER), Building<MarketController>(PLAYER)}) {
+        Raise(building);
+        const SceneObject& bar = building->GetTransform().Find("Panel/Health")->GetSceneObject();
+        // From just behind the roof, where the plate would lie on the bar, to where it clears it by itself.
+        for (const float behind : {1.5f, 2.2f, 2.8f, 3.6f, 4.6f}) {
+            Hero(PLAYER)->EntityTransform().SetPosition(building->GetTransform().Position() + FORWARD * behind);
+            Advance(0.8);
+            const std::string where = building->GetSceneObject().Name() + ", " + std::to_string(behind) + " behind";
+            EXPECT_LE(Distance(plate.LocalPosition(), rest), height) << where;
+            const Rect name = *DrawnRectOf(RectTransform::Of(plate.GetSceneObject()), false);
+            const Rect both = name.Intersection(*ScreenRectOf(RectTransform::Of(bar)));
+            if (both.width <= 1 || both.height <= 1) continue;
+            ++covered;
+            EXPECT_FALSE(drawn(bar)) << where;
+        }
     }
+    EXPECT_GE(covered, 3);
 }
 
 TEST_F(HudTest, APlateAndTheRecipesBoardsAndBarsOfTheBuildingItsHeroStandsByKeepOffEachOther) {

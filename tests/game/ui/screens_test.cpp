@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/system/time.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text_layout.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/tips_data.h"
@@ -113,32 +114,45 @@ TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
     }
 }
 
-// Names once had no limit. Such a name is shown shortened, and is kept whole until the player changes it.
-class LongNameTest : public ShippedUiTest {
+// Names once had no limit. Such a name is shown shortened, and is kept whole until the player changes it; so is one
+// that holds what the field cannot show, such as a tab.
+class LongNameTest : public ShippedUiTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {
 protected:
     void BeforeTheGameStarts() override { Profile().name = name; }
 
-    const std::string name = "Bartholomew Fitzgerald the Third";
+    const std::string name = GetParam().first;
+    const std::string shown = GetParam().second;
 };
 
-TEST_F(LongNameTest, AStoredNameLongerThanTheFieldIsShownShortAndKeptWhole) {
-    EXPECT_EQ(At("Profile/Name")->GetComponent<InputField>()->GetText(), "Bartholomew Fitzger\u2026");
+TEST_P(LongNameTest, AStoredNameTheFieldCannotShowIsShownShortAndKeptWholeUntilChanged) {
+    EXPECT_EQ(At("Profile/Name")->GetComponent<InputField>()->GetText(), shown);
 
     Advance(0.5);
     Tap(At("Profile/Name"));
     InputDevice::TypeEditKey(EditKey::SUBMIT);
     Step();
     EXPECT_EQ(Profile().name, name);
-    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(name));
+    EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr("Fitzgerald the Third"));
 
     Tap(At("Profile/Name"));
     InputDevice::TypeEditKey(EditKey::END);
-    for (int i = 0; i < 9; ++i) InputDevice::TypeEditKey(EditKey::BACKSPACE);
+    for (auto i = std::ssize(DecodeUtf8(shown)); i > 11; --i) InputDevice::TypeEditKey(EditKey::BACKSPACE);
     Step();
     InputDevice::TypeEditKey(EditKey::SUBMIT);
     Step();
     EXPECT_EQ(Profile().name, "Bartholomew");
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredNames, LongNameTest,
+                         testing::Values(std::pair<std::string, std::string>{"Bartholomew Fitzgerald the Third",
+                                                                             "Bartholomew Fitzger\u2026"},
+                                         std::pair<std::string, std::string>{"Bartholomew\tFitzgerald the Third",
+                                                                             "BartholomewFitzger\u2026"},
+                                         std::pair<std::string, std::string>{"Bartholomew\x01"
+                                                                             "Fitzgerald the Third",
+                                                                             "BartholomewFitzger\u2026"},
+                                         std::pair<std::string, std::string>{"Bartholomew\nFitzgerald the Third",
+                                                                             "BartholomewFitzger\u2026"}));
 
 TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     StartMatch();

@@ -2,8 +2,10 @@
 
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_finger.h"
+#include "engine/ui/text_layout.h"
 #include "game/ui/amount_tweener.h"
 #include "game/ui/big_number_displayer.h"
+#include "game/ui/fitted_name.h"
 #include "game/ui/generic_buy_button.h"
 #include "tests/game/economy/economy_test.h"
 
@@ -15,6 +17,36 @@ TEST(BigNumberDisplayerTest, ShortensThousandsMillionsAndBillions) {
         {999, "999"},    {-5000, "-5000"}, {1000, "1K"},         {1050, "1K"},          {1125, "1.13K"},
         {1234, "1.23K"}, {1500, "1.50K"},  {2'000'500, "2.00M"}, {1'000'000'000, "1B"}, {INT64_MAX, "9223372036.85B"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(BigNumberDisplayer::Display(number), text);
+}
+
+// A name is measured a few times however long it is, and the longest shortening that fits is the one shown.
+TEST(FittedNameTest, FindsTheLongestShorteningThatFitsInAFewMeasures) {
+    struct Case {
+        std::string name;
+        /// The most letters, the ellipsis included, that the label has room for.
+        int room;
+        std::string shown;
+        int mostMeasures;
+    };
+    const std::string huge(16000, 'W');
+    const Case cases[] = {
+        {"Ann", 10, "Ann", 1},
+        {"Bartholomew", 11, "Bartholomew", 1},
+        {"Bartholomew", 10, "Bartholom\u2026", 5},
+        {"Bart holomew", 6, "Bart\u2026", 5},  // no space before the ellipsis
+        {"Bartholomew", 0, "B\u2026", 5},      // never fewer than two letters
+        {huge, 20, std::string(19, 'W') + "\u2026", 16},
+        {huge, 15999, std::string(15998, 'W') + "\u2026", 16},
+    };
+    for (const Case& test : cases) {
+        int measures = 0;
+        const std::string shown = Fitted(test.name, [&](const std::string& text) {
+            ++measures;
+            return std::ssize(DecodeUtf8(text)) <= test.room;
+        });
+        EXPECT_EQ(shown, test.shown) << test.name.size() << " letters in room for " << test.room;
+        EXPECT_LE(measures, test.mostMeasures) << test.name.size() << " letters in room for " << test.room;
+    }
 }
 
 class AmountTweenerTest : public EconomyTest {

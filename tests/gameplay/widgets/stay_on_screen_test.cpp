@@ -1,10 +1,14 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/widgets/clear_of_hud.h"
+#include "gameplay/widgets/drawn_parts.h"
 #include "gameplay/widgets/hud_area.h"
+#include "gameplay/widgets/in_sight.h"
 #include "tests/gameplay/gameplay_test.h"
 
 namespace gameplay {
@@ -21,7 +25,8 @@ protected:
     /// A panel over a post at `x` on the ground, as a building carries its board.
     Ref<SceneObject> Post(float x) {
         return Spawn(R"({"children": {"Panel": {"position": [0, 4, 0], "scale": 0.02, "components": {
-            "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {}, "Image": {},
+            "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {}, "ClearOfHud": {"_standing": 2},
+            "Image": {},
             "Canvas": {"renderMode": "WORLD", "faceCamera": true}}}}})",
                      {.position = Vec3(x, 0, 0)});
     }
@@ -98,6 +103,56 @@ TEST_F(StayOnScreenTest, APanelSlidesOutFromUnderTheHudAndALabelThatCannotFadesU
     Advance(0.5);
     EXPECT_EQ(label->Alpha(), 1);
     EXPECT_NEAR(ScreenRectOf(panel)->y, alone.y, 1);
+}
+
+// The floating stick comes up where a finger goes down, and a board that slid away from it would leave from under the
+// tap: a board with something to press holds still while a finger that went down on it, or that it came up under, is
+// down near it, and slides clear once the finger lifts.
+TEST_F(StayOnScreenTest, ABoardToPressHoldsStillUnderAFingerAndSlidesClearOnceItLifts) {
+    const auto board = Spawn(R"({"children": {"Panel": {"position": [0, 4, 0], "scale": 0.02, "components": {
+        "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {}, "ClearOfHud": {"_standing": 2},
+        "CanvasGroup": {}, "Image": {}, "Canvas": {"renderMode": "WORLD", "faceCamera": true}},
+        "children": {"Press": {"components": {"RectTransform": {"size": [200, 80]}, "Image": {}, "Button": {}}}}}}})");
+    const RectTransform& panel = RectTransform::Of(board->GetTransform().Child(0).GetSceneObject());
+    CanvasGroup& group = *panel.GetComponent<CanvasGroup>();
+    Advance(0.5);
+    const Rect alone = *ScreenRectOf(panel);
+    const Vec2 middle = alone.Min() + alone.Size() / 2.0f;
+
+    struct Case {
+        const char* how;
+        /// Where the finger goes down, and whether the board comes up only once it is down.
+        Vec2 down;
+        bool comesUpUnderIt;
+    };
+    for (const Case& test : {Case{"down on it", middle, false},
+                             Case{"down elsewhere, and it came up there", middle - Vec2(0, alone.height * 2), true}}) {
+        if (test.comesUpUnderIt) group.SetAlpha(0);
+        Step();
+        InputDevice::PressFinger(0, test.down);
+        Step();
+        InputDevice::MoveFinger(0, middle);
+        Step();
+        group.SetAlpha(1);
+        Step();
+        ASSERT_NEAR(ScreenRectOf(panel)->y, alone.y, 1) << test.how;
+
+        // The stick, across the middle of it.
+        const auto hud = Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": {"Stick": {
+            "components": {"RectTransform": {"anchor": "BOTTOM_LEFT", "pivot": [0, 0]}, "HudArea": {}}}}})");
+        RectTransform& stick = RectTransform::Of(hud->GetTransform().Child(0).GetSceneObject());
+        stick.SetAnchoredPosition({0, alone.y + alone.height / 3});
+        stick.SetSizeDelta({camera->PixelSize().x, 40});
+        Advance(0.5);
+        EXPECT_NEAR(ScreenRectOf(panel)->y, alone.y, 1) << test.how;
+
+        InputDevice::LiftFinger(0);
+        Advance(0.5);
+        EXPECT_FALSE(ScreenRectOf(panel)->Overlaps(hud->GetComponentInChildren<HudArea>()->PixelRect())) << test.how;
+        Destroy(hud);
+        Advance(0.5);
+        EXPECT_NEAR(ScreenRectOf(panel)->y, alone.y, 1) << test.how;
+    }
 }
 
 }  // namespace
