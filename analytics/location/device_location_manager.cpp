@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "core/toolkit/vessor_log.h"
+#include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
 #include "engine/system/settings.h"
 #include "engine/types/json_value.h"
@@ -100,8 +101,11 @@ Task<bool> DeviceLocationManager::FetchLocationDataWithPublicIp(std::optional<st
     }
     if (!IsConfigured()) co_return false;
     try {
-        const HttpResponse response = co_await Get(Settings::Current().location.locationUrl + UrlEncode(*ipv4));
-        co_return FillInformationWithResponse(response.body);
+        HttpResponse response = co_await Get(Settings::Current().location.locationUrl + UrlEncode(*ipv4));
+        // A reply at the limit takes longer than a frame to read.
+        const auto parse = [body = std::move(response.body)] { return JsonValue::Parse(body); };
+        const JsonValue reply = co_await ThreadPool::Run(parse);
+        co_return FillInformation(reply);
     } catch (const std::exception& error) {
         VessorLog::LogError(fmt::format("LocationManager - Failed to fetch location data : {}", error.what()));
     }
@@ -109,7 +113,10 @@ Task<bool> DeviceLocationManager::FetchLocationDataWithPublicIp(std::optional<st
 }
 
 bool DeviceLocationManager::FillInformationWithResponse(std::string_view response) {
-    const JsonValue reply = JsonValue::Parse(response);
+    return FillInformation(JsonValue::Parse(response));
+}
+
+bool DeviceLocationManager::FillInformation(const JsonValue& reply) {
     if (!reply.IsObject()) throw FormatError("The location reply is no JSON object.");
     const std::pair<std::string_view, Field> fields[] = {
         {CITY, &DeviceLocationManager::_approxCity},

@@ -6,6 +6,7 @@
 #include "analytics/layer.h"
 #include "core/services/service.h"
 #include "engine/async/task.h"
+#include "engine/types/json_value.h"
 
 namespace analytics {
 
@@ -41,6 +42,7 @@ public:
     Task<bool> FetchLocationDataWithPublicIp(std::optional<std::string> ipv4);
     /// Reads a geolocation reply into the fields; throws `FormatError` for one that is no JSON object.
     bool FillInformationWithResponse(std::string_view response);
+    bool FillInformation(const JsonValue& reply);
 
     // Each asks again when its value is not known yet.
     Task<std::optional<std::string>> GetIp();

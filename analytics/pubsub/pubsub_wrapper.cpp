@@ -1,5 +1,7 @@
 #include "analytics/pubsub/pubsub_wrapper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "analytics/pubsub/pubsub_settings.h"
@@ -245,18 +247,35 @@ Task<> PubSubWrapper::GetAccessToken() {
     form.AddField("grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer");
     form.AddField("assertion", assertion->text);
     try {
-        const HttpClientManager::Response response = co_await HttpClientManager::Instance().PostAsync(
+        HttpClientManager::Response response = co_await HttpClientManager::Instance().PostAsync(
             PubSubSettings::Current().TokenUrl, HttpContent::Form(form));
-        if (!response || response->body.empty()) {
+        // The queue has logged why no answer came.
+        if (!response) {
+            _accessToken.clear();
+            LogFirstTokenFetchFailure("No response from the server");
+            co_return;
+        }
+        if (response->body.empty()) {
             _accessToken.clear();
             LogFirstTokenFetchFailure("Empty response from the server");
             co_return;
         }
         std::string token;
         try {
-            const JsonValue reply = JsonValue::Parse(response->body);
+            // A reply at the limit takes longer than a frame to read.
+            const auto parse = [body = std::move(response->body)] { return JsonValue::Parse(body); };
+            const JsonValue reply = co_await ThreadPool::Run(parse);
             const JsonValue* member = reply.IsObject() ? reply.Find("access_token") : nullptr;
-            if (member && member->IsText()) token = member->AsText();
+            // Only a well-formed token counts: a blank one, or one of megabytes, would go out in every publish and
+            // be refused for its whole hour. The token itself is never logged.
+            if (!member) {
+                LogFirstTokenFetchFailure(fmt::format("The reply has no access_token (status {})", response->status));
+            } else if (!member->IsText() || !Http::IsBearerToken(member->AsText())) {
+                LogFirstTokenFetchFailure(
+                    fmt::format("The reply's access_token is no bearer token (status {})", response->status));
+            } else {
+                token = member->AsText();
+            }
         } catch (const FormatError& error) {
             // A proxy's error page, say: the token held may still be good, and is kept. The parser's text never
             // quotes a value of the reply.

@@ -1,5 +1,6 @@
 #include "backend/backoffice/member_session.h"
 
+#include "engine/net/http.h"
 #include "engine/system/device.h"
 
 namespace backend {
@@ -8,7 +9,9 @@ MemberSession::MemberSession(ENVIRONMENT environment) : Environment(environment)
 
 void MemberSession::Init(const JSONObjectPtr& json) {
     const JSONObjectPtr source = json ? json : JSONObject::Create();
+    // A token that is no token would go out with every call and be refused: the session stays closed instead.
     Token = source["token"].ToOptionalText();
+    if (Token && !Http::IsBearerToken(*Token)) Token.reset();
     DeviceId = source->Has("deviceId") ? source["deviceId"].ToText() : "ADMIN_" + Device::UniqueIdentifier();
 }
 

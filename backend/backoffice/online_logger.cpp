@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/system/app_info.h"
 #include "engine/system/device.h"
+#include "engine/system/preferences.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -48,11 +49,16 @@ OnlineLogger::OnlineLogger() {
     HandleLogsLimit();
     UploadSavedLogs();
     cachedLogs = JSONArray::Create();
+    _unwritten = JSONArray::Create();
     sessionTimeStamp = DataCache::GetTimeStamp();
     std::vector<std::int64_t> ids = LoadIds();
     ids.push_back(sessionTimeStamp);
     DataSave::Set(idStoreKey, ids);
     Log::Received().AddListener({this, &OnlineLogger::OnLogReceived});
+    Engine& engine = Engine::Current();
+    engine.At(FrameStep::END_OF_FRAME, {this, &OnlineLogger::WriteIfDue});
+    engine.focusChanged.AddListener({this, &OnlineLogger::OnFocusChanged});
+    engine.quitting.AddListener({this, &OnlineLogger::WriteSession});
 }
 
 std::optional<std::string> OnlineLogger::ServiceURL() {
@@ -65,7 +71,8 @@ std::optional<std::string> OnlineLogger::ServiceURL() {
 
 void OnlineLogger::OnLogReceived(const LogLine& line) {
     if (line.level == LogLevel::ERROR || line.level == LogLevel::EXCEPTION) keepLogsSession = true;
-    cachedLogs->Add(JSONObject::Create({
+    if (_full) return;
+    const JSONObjectPtr record = JSONObject::Create({
         {"log", line.message},
         {"deviceId", Device::UniqueIdentifier()},
         {"deviceName", Device::Model()},
@@ -75,11 +82,68 @@ void OnlineLogger::OnLogReceived(const LogLine& line) {
         {"logType", std::string(LogTypeName(line.level))},
         {"stackTrace", line.trace},
         {"env", "prod"},
-    }));
+    });
+    cachedLogs->Add(record);
+    _unwritten->Add(record);
+    WriteIfDue();
+}
+
+void OnlineLogger::WriteIfDue() {
+    if (!_lastWrite || Time::Realtime() - *_lastWrite >= secondsBetweenWrites) WriteSession();
+}
+
+void OnlineLogger::OnFocusChanged(bool focused) {
+    if (!focused) WriteSession();
+}
+
+void OnlineLogger::WriteSession() {
+    if (!active || _writing) return;
+    if (_unwritten->Count() == 0 && _flagStored == keepLogsSession && _lastWrite) return;
+    _writing = true;
+    _lastWrite = Time::Realtime();
+    // What is logged meanwhile, such as a dropped session, waits for the next write.
+    const JSONArrayPtr lines = std::exchange(_unwritten, JSONArray::Create());
+    if (lines->Count() > 0) {
+        std::string text = lines->ToString();
+        while (!_earlier.empty() && EarlierBytes() + _storedBytes + text.size() > keptBytesLimit) {
+            DropOldest("to make room for this one");
+        }
+        if (_storedBytes + text.size() > keptBytesLimit) {
+            _full = true;
+            Log::Warning(
+                fmt::format("[Online Logger] The session {} holds {} MiB of logs: its later lines are not kept",
+                            sessionTimeStamp, keptBytesLimit >> 20));
+        } else {
+            _storedBytes += text.size();
+            Preferences::SetString(PieceKey(sessionTimeStamp, _pieces++), std::move(text));
+        }
+    }
     const JSONObjectPtr entry = JSONObject::Create({{"keepSession", keepLogsSession}});
     entry->Set("sessionId", JSON(std::string()));
-    entry->Set("logs", cachedLogs);
+    entry->Set("logs", JSONArray::Create());
+    entry->Set("pieces", _pieces);
+    entry->Set("bytes", static_cast<std::int64_t>(_storedBytes));
+    // This saves the store, the new piece with it.
     DataCache::CacheJSONObject(GetCurrentLogsKey(), entry, -1, TIME_UNIT::Milliseconds);
+    _flagStored = keepLogsSession;
+    _writing = false;
+}
+
+std::size_t OnlineLogger::EarlierBytes() const {
+    std::size_t bytes = 0;
+    for (const Kept& each : _earlier) bytes += each.bytes;
+    return bytes;
+}
+
+void OnlineLogger::DropOldest(const char* why) {
+    const Kept oldest = _earlier.front();
+    _earlier.erase(_earlier.begin());
+    RemoveSession(oldest.id);
+    RemoveFromIdStore(oldest.id);
+    Log::Warning(
+        fmt::format("[Online Logger] Dropped the session {} ({} bytes) {}: the device keeps {} sessions and "
+                    "{} MiB of logs at most",
+                    oldest.id, oldest.bytes, why, keptSessionsLimit, keptBytesLimit >> 20));
 }
 
 void OnlineLogger::HandleLogsLimit() {
@@ -87,18 +151,35 @@ void OnlineLogger::HandleLogsLimit() {
     std::vector<std::int64_t> ids = LoadIds();
     std::vector<std::int64_t> unflagged;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
-        const JSONObjectPtr session = TryGetSavedLogsSession(*id);
+        const JSONObjectPtr session = DataCache::GetJSONObject(SessionKey(*id));
         if (!session) {
+            RemoveSession(*id);
             RemoveFromIdStore(*id);
         } else if (!session["keepSession"].ToBool()) {
             unflagged.push_back(*id);
         }
     }
-    if (unflagged.size() <= savedSessionsLimit) return;
-    std::ranges::sort(unflagged, std::greater<>());
-    for (std::size_t i = savedSessionsLimit; i < unflagged.size(); ++i) {
-        DataCache::RemoveOne(SessionKey(unflagged[i]));
-        RemoveFromIdStore(unflagged[i]);
+    if (unflagged.size() > savedSessionsLimit) {
+        std::ranges::sort(unflagged, std::greater<>());
+        for (std::size_t i = savedSessionsLimit; i < unflagged.size(); ++i) {
+            RemoveSession(unflagged[i]);
+            RemoveFromIdStore(unflagged[i]);
+        }
+    }
+
+    // Flagged sessions too: a device that never reaches the log service must not fill up with them.
+    _earlier.clear();
+    for (const std::int64_t id : LoadIds()) {
+        const JSONObjectPtr session = DataCache::GetJSONObject(SessionKey(id));
+        if (!session) continue;
+        const std::size_t bytes = session->Has("bytes") ? static_cast<std::size_t>(session["bytes"].ToLong())
+                                                        : session["logs"]->ToString().size();
+        _earlier.push_back({id, bytes});
+    }
+    std::ranges::sort(_earlier, {}, &Kept::id);
+    while (!_earlier.empty() &&
+           (_earlier.size() + 1 > static_cast<std::size_t>(keptSessionsLimit) || EarlierBytes() > keptBytesLimit)) {
+        DropOldest("at the start");
     }
 }
 
@@ -129,8 +210,9 @@ void OnlineLogger::SendLogsRequest(const JSONObjectPtr& savedLogs, std::int64_t 
             return;
         }
         Log::Info(fmt::format("[Online Logger] Logs with id {} sent with success !", id));
-        DataCache::RemoveOne(SessionKey(id));
+        RemoveSession(id);
         RemoveFromIdStore(id);
+        if (self) std::erase_if(self->_earlier, [id](const Kept& each) { return each.id == id; });
         if (self) self->LogsSent.Invoke(savedLogs, true);
     });
 }
@@ -142,7 +224,31 @@ JSONObjectPtr OnlineLogger::FormatLogsRequest(const JSONArrayPtr& savedLogs) {
 }
 
 JSONObjectPtr OnlineLogger::TryGetSavedLogsSession(std::int64_t timeStamp) {
-    return DataCache::GetJSONObject(SessionKey(timeStamp));
+    const JSONObjectPtr entry = DataCache::GetJSONObject(SessionKey(timeStamp));
+    if (!entry) return nullptr;
+    const JSONArrayPtr logs = JSONArray::Create();
+    if (const JSONArrayPtr inEntry = entry["logs"].ToArray()) {
+        for (const JSON& record : inEntry->Children()) logs->Add(record);
+    }
+    for (int piece = 0; piece < entry["pieces"].ToInt(); ++piece) {
+        try {
+            if (const JSONArrayPtr lines = JSON::Parse(Preferences::GetString(PieceKey(timeStamp, piece))).ToArray()) {
+                for (const JSON& record : lines->Children()) logs->Add(record);
+            }
+        } catch (const FormatError&) {
+            // A damaged piece costs its own lines only.
+        }
+    }
+    const JSONObjectPtr session = JSONObject::Create({{"keepSession", entry["keepSession"].ToBool()}});
+    session->Set("sessionId", JSON(std::string()));
+    session->Set("logs", logs);
+    return session;
+}
+
+void OnlineLogger::RemoveSession(std::int64_t id) {
+    // The pieces are looked for whatever the entry says, so that none outlives a damaged or missing one.
+    for (int piece = 0; Preferences::HasKey(PieceKey(id, piece)); ++piece) Preferences::DeleteKey(PieceKey(id, piece));
+    DataCache::RemoveOne(SessionKey(id));
 }
 
 void OnlineLogger::RemoveFromIdStore(std::int64_t id) {
@@ -153,7 +259,10 @@ void OnlineLogger::RemoveFromIdStore(std::int64_t id) {
 
 std::string OnlineLogger::GetCurrentLogsKey() const { return SessionKey(sessionTimeStamp); }
 
-JSONObjectPtr OnlineLogger::GetCurrentLogsObject() const { return TryGetSavedLogsSession(sessionTimeStamp); }
+JSONObjectPtr OnlineLogger::GetCurrentLogsObject() {
+    WriteSession();
+    return TryGetSavedLogsSession(sessionTimeStamp);
+}
 
 std::vector<std::int64_t> OnlineLogger::LoadIds() { return DataSave::Get<std::vector<std::int64_t>>(idStoreKey, {}); }
 

@@ -53,23 +53,11 @@ AssetBundle::Bytes ReadFile(const std::filesystem::path& path) {
     }
 }
 
-/// Through a file beside it, so that a half-written bundle is never taken for one. The folders and the files are the
-/// cache's own, so nothing is written through a link to somewhere else.
-void WriteFile(const std::filesystem::path& path, const AssetBundle::Bytes& bytes) {
-    MakeKeptFolder(AssetBundleCache::Folder(), Report);
-    MakeKeptFolder(path.parent_path(), Report);
-    const std::filesystem::path partial = path.string() + ".part";
-    {
-        const FileDescriptor out = OpenKeptFile(partial, O_WRONLY | O_CREAT | O_TRUNC, Report);
-        for (std::size_t written = 0; written < bytes.size();) {
-            const ssize_t wrote = write(out.Get(), bytes.data() + written, bytes.size() - written);
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote <= 0) throw Error("The bundle cannot be written to the cache.");
-            written += static_cast<std::size_t>(wrote);
-        }
-    }
-    IsKept(path);
-    std::filesystem::rename(partial, path);
+/// With its folder, when nothing else is in it.
+void Discard(const std::filesystem::path& partial) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    std::filesystem::remove(partial.parent_path(), ignored);
 }
 
 }  // namespace
@@ -98,13 +86,35 @@ Promise<std::shared_ptr<AssetBundle>> AssetBundleCache::LoadFromCacheOrDownload(
                }))
             .Then(handOver);
     }
-    return Http::Send(WebRequest::GetOf(url))
-        .Then([holder, path](const HttpResponse& response) {
-            if (response.IsNetworkError() || response.IsHttpError()) throw Error(response.error);
-            return Promise<bool>(ThreadPool::Run([holder, path, body = response.body] {
-                const AssetBundle::Bytes bytes(body.begin(), body.end());
-                *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(bytes));
-                WriteFile(path, bytes);
+    // The bundle goes to the disk as it arrives, and is read from there, so that a large one is never held twice. The
+    // folders are the cache's own, and the file is made afresh without following a link.
+    const std::filesystem::path partial = path.string() + ".part";
+    try {
+        MakeKeptFolder(Folder(), Report);
+        MakeKeptFolder(path.parent_path(), Report);
+        IsKept(partial);
+    } catch (const std::exception& error) {
+        return Promise<BundlePtr>::Rejected(Error(error.what()));
+    }
+    HttpRequest request = WebRequest::GetOf(url);
+    request.longestReply = HttpRequest::DOWNLOAD_REPLY_BYTES;
+    request.bodyFile = partial;
+    return Http::Send(std::move(request))
+        .Then([holder, path, partial](const HttpResponse& response) {
+            if (response.IsNetworkError() || response.IsHttpError()) {
+                Discard(partial);
+                throw Error(response.error);
+            }
+            return Promise<bool>(ThreadPool::Run([holder, path, partial] {
+                try {
+                    *holder = std::make_shared<AssetBundle>(AssetBundle::Parse(ReadFile(partial)));
+                } catch (const std::exception&) {
+                    Discard(partial);
+                    throw;
+                }
+                // Only a bundle that reads is taken into the cache.
+                IsKept(path);
+                std::filesystem::rename(partial, path);
                 return true;
             }));
         })

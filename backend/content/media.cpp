@@ -13,6 +13,7 @@
 #include "core/toolkit/base64.h"
 #include "core/toolkit/dictionary.h"
 #include "core/toolkit/vessor_static_data.h"
+#include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
 #include "engine/system/settings.h"
 
@@ -177,6 +178,7 @@ void Media::StartNextDownload() {
 
 Promise<Ref<Sprite>> Media::DownloadSprite(std::string url, std::string etag) {
     HttpRequest request = WebRequest::GetOf(url);
+    request.longestReply = HttpRequest::MEDIA_REPLY_BYTES;
     if (!etag.empty()) request.SetHeader("If-None-Match", etag);
     return Http::Send(std::move(request)).Then([url](const HttpResponse& response) -> Ref<Sprite> {
         if (response.IsNetworkError()) throw TarvexError(ERROR_STATUS::UNKNOWN_ERROR, response.error);
@@ -268,9 +270,12 @@ Promise<JSONObjectPtr> Media::GetJSONFile(const std::string& url) {
 Promise<JSONObjectPtr> Media::DownloadJSONFileFromInternet(const std::string& url) {
     return Http::Send(WebRequest::GetOf(url)).Then([](const HttpResponse& response) {
         if (response.IsNetworkError() || response.IsHttpError()) throw Error(response.error);
-        const JSON json = JSON::Parse(response.body);
-        if (!json || !json->IsObject()) throw Error("Fail decode text to JSONObject format.");
-        return json->AsObject();
+        // A file at the limit takes longer than a frame to read.
+        return Promise<JSONObjectPtr>(ThreadPool::Run([body = response.body] {
+            const JSON json = JSON::Parse(body);
+            if (!json || !json->IsObject()) throw Error("Fail decode text to JSONObject format.");
+            return json->AsObject();
+        }));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "backend/requests/tarv_web_requests.h"
 
 #include "backend/requests/web_request.h"
+#include "engine/async/thread_pool.h"
 
 namespace backend {
 namespace {
@@ -58,7 +59,10 @@ Promise<TarvWebRequests::JSONResponse> TarvWebRequests::PostJSON(std::string url
 }
 
 Promise<TarvWebRequests::JSONResponse> TarvWebRequests::GenericJSON(HttpRequest request, const HttpHeaders& headers) {
-    return Generic(std::move(request), headers).Then(WithJSON);
+    // A reply at the limit takes longer than a frame to read.
+    return Generic(std::move(request), headers).Then([](const Response& response) {
+        return Promise<JSONResponse>(ThreadPool::Run([response] { return WithJSON(response); }));
+    });
 }
 
 Promise<TarvWebRequests::TarvJSONResponse> TarvWebRequests::GetTarvJSON(std::string url, const HttpHeaders& headers) {

@@ -2,6 +2,7 @@
 
 #include "core/toolkit/vessor_log.h"
 #include "engine/async/task.h"
+#include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
 
 namespace backend {
@@ -18,7 +19,7 @@ JSON ParseReply(const std::string& body) {
 Promise<JSON> Post(HttpRequest request) {
     return Http::Send(std::move(request)).Then([](const HttpResponse& response) {
         if (response.IsNetworkError() || response.IsHttpError()) throw Error(response.error);
-        return ParseReply(response.body);
+        return WebRequest::ParseOffFrame(response.body);
     });
 }
 
@@ -28,7 +29,7 @@ Promise<JSON> Get(std::string url) {
             VessorLog::Log(response.error);
             throw Error(response.error);
         }
-        return ParseReply(response.body);
+        return WebRequest::ParseOffFrame(response.body);
     });
 }
 
@@ -57,6 +58,10 @@ Promise<JSON> WebRequest::PostRequest(std::string url, JSONObjectPtr parameters,
     return Post(std::move(request));
 }
 
+Promise<JSON> WebRequest::ParseOffFrame(std::string body) {
+    return ThreadPool::Run([body = std::move(body)] { return ParseReply(body); });
+}
+
 HttpRequest WebRequest::GetOf(std::string url) {
     HttpRequest request = HttpRequest::Get(std::move(url));
     request.timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS;
@@ -70,9 +75,11 @@ Promise<std::string> WebRequest::DownloadTextFile(std::string url) { return Down
 Promise<JSONObjectPtr> WebRequest::DownloadJSON(std::string url) {
     return DownloadTextFile(url).Then([url](const std::string& text) {
         VessorLog::Log(VessorLog::LogSource::Web, "Content : " + text);
-        const JSON json = JSON::Parse(text);
-        if (!json) throw Error("Can't parse content at url : " + url);
-        return json->IsObject() ? json->AsObject() : JSONObjectPtr();
+        return Promise<JSONObjectPtr>(ThreadPool::Run([url, text] {
+            const JSON json = JSON::Parse(text);
+            if (!json) throw Error("Can't parse content at url : " + url);
+            return json->IsObject() ? json->AsObject() : JSONObjectPtr();
+        }));
     });
 }
 

@@ -19,6 +19,9 @@ public:
     /// For a GET, which may fetch a whole file, in seconds. A server that never answers must not hold it for ever.
     static constexpr double DOWNLOAD_TIMEOUT_SECONDS = 30;
 
+    /// Parses a reply on the thread pool, since one at the limit takes longer than a frame to read. Rejects with
+    /// `FormatError` for a body that is not JSON.
+    static Promise<JSON> ParseOffFrame(std::string body);
     /// A GET with the download time-out.
     static HttpRequest GetOf(std::string url);
 

@@ -69,8 +69,8 @@ std::string StatusText(const HttpResponse& response) {
 }
 
 /// Slack's error and the status of a reply that Slack refused. `glue` stands between the two.
-std::string Refusal(const HttpResponse& reply, const char* glue = " ") {
-    return SlackClient::ReadError(reply.body) + glue + StatusText(reply);
+std::string Refusal(const HttpResponse& reply, const SlackClient::Reply& read, const char* glue = " ") {
+    return read.error + glue + StatusText(reply);
 }
 
 /// How `Problem` judges a reply.
@@ -83,11 +83,16 @@ struct Judged {
     const char* noReply = NO_RESPONSE;
 };
 
-/// Why a reply went wrong, as the result popup says it, or nothing when it did not.
-std::optional<std::string> Problem(const std::optional<HttpResponse>& reply, const Judged& judged = {}) {
+/// Why a reply went wrong, as the result popup says it, or nothing when it did not. The body is read only when it is
+/// judged or `read` asks for it.
+std::optional<std::string> Problem(const std::optional<SlackClient::Answer>& reply, const Judged& judged = {},
+                                   SlackClient::Reply* read = nullptr) {
     if (!reply) return judged.noReply;
     if (reply->IsHttpError()) return StatusText(*reply);
-    if (judged.refusal && !SlackClient::ReadOk(reply->body)) return Refusal(*reply, judged.glue);
+    if (!judged.refusal && !read) return std::nullopt;
+    const SlackClient::Reply got = reply->Read();
+    if (read) *read = got;
+    if (judged.refusal && !got.ok) return Refusal(*reply, got, judged.glue);
     return std::nullopt;
 }
 
@@ -131,7 +136,8 @@ struct LogSharing::Share {
     }
     /// Judges a reply of the join that follows "not_in_channel", or of the upload retried after it: both fail alike,
     /// but for what a refusal says. True when the share has ended.
-    bool JoinStepFailed(LogSystem& console, const std::optional<HttpResponse>& reply, const std::string& refusal) {
+    bool JoinStepFailed(LogSystem& console, const std::optional<SlackClient::Answer>& reply,
+                        const std::string& refusal) {
         const std::optional<std::string> problem = Problem(reply);
         if (!problem) return false;
         if (!reply) {
@@ -212,7 +218,11 @@ bool Start(LogSystem& console, LogSharing::Share& share) {
 
     std::string missing;
     if (Settings::Current().slack.apiUrl.empty()) missing = "slack.apiUrl";
-    if (share.token.empty()) missing += missing.empty() ? "slack.botToken" : " and slack.botToken";
+    // A token with a line break or a blank in it could end the form's part early: it counts as none.
+    if (!Http::IsBearerToken(share.token)) {
+        const std::string token = share.token.empty() ? "slack.botToken" : "well-formed slack.botToken";
+        missing += missing.empty() ? token : " and " + token;
+    }
     if (!missing.empty()) {
         share.error = "Sharing to Slack is not set up: the settings file has no " + missing;
         Log::Info(console.debugLogID + share.error);
@@ -240,14 +250,14 @@ void HideConfirmation(LogSystem& console) {
 }
 
 /// The header message that opens the thread, to the share's destination.
-Task<std::optional<HttpResponse>> PostHeader(const LogSharing::Share& share, const std::string& header) {
+Task<std::optional<SlackClient::Answer>> PostHeader(const LogSharing::Share& share, const std::string& header) {
     return SlackClient::SendCurlSlackRequest(share.as_user, share.Scrubbed(header), share.channel, share.token, "");
 }
 
 /// Whether a refused header goes once more, to the shared channel: only for a channel that Slack does not know, never
 /// for a named user or from the shared channel itself. The share then points there.
-bool FallsBack(LogSharing::Share& share, const HttpResponse& header, bool named) {
-    if (named || share.channel == BACKUP_CHANNEL || SlackClient::ReadError(header.body) != "channel_not_found") {
+bool FallsBack(LogSharing::Share& share, const SlackClient::Reply& header, bool named) {
+    if (named || share.channel == BACKUP_CHANNEL || header.error != "channel_not_found") {
         return false;
     }
     share.previousChannel = share.channel;
@@ -324,7 +334,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // A named user: find the member's id.
     if (named) {
-        const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
+        const std::optional<SlackClient::Answer> members = co_await SlackClient::GetSlackMember(s.token);
         if (const auto problem = Problem(members, {.refusal = false, .noReply = "No response from users list"})) {
             if (!members) Log::Error(console->debugLogID + *problem);
             s.FailOn(*console, *problem,
@@ -334,7 +344,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             co_return;
         }
         std::string lookUpError;
-        const std::string id = SlackClient::FindUserID(name, members->body, lookUpError);
+        const std::string id = SlackClient::FindUserID(name, *members, lookUpError);
         if (id == "-1") {
             s.FailOn(*console, lookUpError, "No user found in slack: " + name + ": " + lookUpError, name, name);
             co_return;
@@ -365,8 +375,9 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     const std::string fileName = FileName(s.now);
 
     // The header message, with one fall-back to the shared channel.
-    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, {.refusal = false})) {
+    std::optional<SlackClient::Answer> header = co_await PostHeader(s, texts.header);
+    SlackClient::Reply read;
+    if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem,
                  (header ? "Error when sending request to slack channel: "
                          : "No response from request when sending message to slack channel: ") +
@@ -374,13 +385,13 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
                  s.appChannel, s.channel);
         co_return;
     }
-    if (SlackClient::ReadOk(header->body)) {
-        s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (FallsBack(s, *header, named)) {
+    if (read.ok) {
+        s.thread_ts = read.ts;
+    } else if (FallsBack(s, read, named)) {
         const std::string lost =
             "Error when sending message to slack channel: " + s.previousChannel + ": channel_not_found.\n";
         header = co_await PostHeader(s, texts.header);
-        if (const auto problem = Problem(header)) {
+        if (const auto problem = Problem(header, {}, &read)) {
             s.error = *problem;
             if (!header) {
                 s.Info(*console,
@@ -395,12 +406,12 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
-        s.thread_ts = SlackClient::ReadTs(header->body);
+        s.thread_ts = read.ts;
         s.error.clear();
         Log::Warning(console->debugLogID + lost +
                      "Successfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        const std::string refusal = Refusal(*header);
+        const std::string refusal = Refusal(*header, read);
         s.FailOn(*console, refusal, "Error when sending request to slack channel: " + s.channel + ": " + refusal,
                  s.appChannel, s.channel);
         co_return;
@@ -409,7 +420,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // The one record that is shown, as a message of the thread.
     const std::string shownDestination = named ? name : s.channel;
     if (single) {
-        const std::optional<HttpResponse> record = co_await SlackClient::SendCurlSlackRequest(
+        const std::optional<SlackClient::Answer> record = co_await SlackClient::SendCurlSlackRequest(
             s.as_user, s.Scrubbed(singleLogInfo), s.channel, s.token, s.thread_ts);
         if (const auto problem = Problem(record, {.noReply = "No response from request when sending log detail"})) {
             s.FailOn(*console, *problem,
@@ -424,7 +435,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     // Where the file goes: the user's id, or the channel's.
     std::string destinationId = s.channel;
     if (!named) {
-        const std::optional<HttpResponse> channels = co_await SlackClient::GetSlackChannels(s.token);
+        const std::optional<SlackClient::Answer> channels = co_await SlackClient::GetSlackChannels(s.token);
         // Here Slack's error runs into the status without a blank.
         if (const auto problem = Problem(channels, {.glue = ""})) {
             s.FailOn(*console, *problem,
@@ -434,7 +445,7 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
             co_return;
         }
         std::string lookUpError;
-        destinationId = SlackClient::FindChannelID(s.channel.substr(1), channels->body, lookUpError);
+        destinationId = SlackClient::FindChannelID(s.channel.substr(1), *channels, lookUpError);
         if (destinationId == "-1") {
             s.FailOn(*console, lookUpError, std::nullopt, s.appChannel, s.channel);
             co_return;
@@ -443,24 +454,25 @@ Task<> LogSharing::FileFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     // The upload, with one join and retry when the bot is not in the channel.
     const std::string content = s.Scrubbed(allLogsInfo);
-    std::optional<HttpResponse> upload =
+    std::optional<SlackClient::Answer> upload =
         co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
-    if (const auto problem = Problem(upload, {.refusal = false})) {
+    SlackClient::Reply uploaded;
+    if (const auto problem = Problem(upload, {.refusal = false}, &uploaded)) {
         // Without a reply, a named user is shown by id.
         s.FailOn(*console, *problem,
                  upload ? "Error when sending file to slack channel: " + shownDestination + ": " + *problem : *problem,
                  s.appChannel, upload ? shownDestination : s.channel);
         co_return;
     }
-    if (!SlackClient::ReadOk(upload->body)) {
-        if (SlackClient::ReadError(upload->body) != "not_in_channel" || named) {
-            const std::string refusal = Refusal(*upload);
+    if (!uploaded.ok) {
+        if (uploaded.error != "not_in_channel" || named) {
+            const std::string refusal = Refusal(*upload, uploaded);
             s.FailOn(*console, refusal,
                      "Error when sending request to slack channel: " + shownDestination + ": " + refusal, s.appChannel,
                      shownDestination);
             co_return;
         }
-        const std::optional<HttpResponse> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
+        const std::optional<SlackClient::Answer> join = co_await SlackClient::JoinSlackChannel(s.token, destinationId);
         if (s.JoinStepFailed(*console, join, "Error when joining slack channel: ")) co_return;
         upload = co_await SlackClient::SendFileToSlack(content, destinationId, s.token, fileName, s.thread_ts);
         if (s.JoinStepFailed(*console, upload, "Error when sending request to slack channel: ")) co_return;
@@ -478,14 +490,14 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
 
     bool success = true;
     if (named) {
-        const std::optional<HttpResponse> members = co_await SlackClient::GetSlackMember(s.token);
+        const std::optional<SlackClient::Answer> members = co_await SlackClient::GetSlackMember(s.token);
         if (!members) {
             Log::Error(console->debugLogID + "No response from users list");
             success = false;
             s.error = "no response from users list";
         } else {
             try {
-                const JsonValue reply = JsonValue::Parse(members->body);
+                const JsonValue& reply = members->Json();
                 const JsonValue& list = reply[std::string_view("members")];
                 if (!list.IsNull()) {
                     for (const JsonValue& entry : list.AsArray()) {
@@ -526,25 +538,26 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     logsListStr = s.Scrubbed(std::move(logsListStr));
     const std::string shownApp = named ? name : s.appChannel;
 
-    std::optional<HttpResponse> header = co_await PostHeader(s, texts.header);
-    if (const auto problem = Problem(header, {.refusal = false})) {
+    std::optional<SlackClient::Answer> header = co_await PostHeader(s, texts.header);
+    SlackClient::Reply read;
+    if (const auto problem = Problem(header, {.refusal = false}, &read)) {
         s.FailOn(*console, *problem, std::nullopt, s.appChannel, s.channel);
         co_return;
     }
-    if (SlackClient::ReadOk(header->body)) {
-        s.thread_ts = SlackClient::ReadTs(header->body);
-    } else if (FallsBack(s, *header, named)) {
+    if (read.ok) {
+        s.thread_ts = read.ts;
+    } else if (FallsBack(s, read, named)) {
         header = co_await PostHeader(s, texts.header);
-        if (const auto problem = Problem(header)) {
+        if (const auto problem = Problem(header, {}, &read)) {
             s.error = header && header->IsHttpError() ? "channel_not_found " + *problem : *problem;
             s.Fail(*console, s.appChannel, s.channel);
             co_return;
         }
-        s.thread_ts = SlackClient::ReadTs(header->body);
+        s.thread_ts = read.ts;
         Log::Warning(console->debugLogID + "Channel not found: " + s.previousChannel +
                      "\nSuccessfully sent on the Slack backup channel! Check on #share-logs");
     } else {
-        s.error = Refusal(*header);
+        s.error = Refusal(*header, read);
         s.Fail(*console, s.appChannel, s.channel);
         co_return;
     }
@@ -558,7 +571,7 @@ Task<> LogSharing::TextFlow(Ref<LogSystem> console, std::shared_ptr<Share> share
     }
     const std::string shownDestination = named ? name : s.channel;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::optional<HttpResponse> posted =
+        const std::optional<SlackClient::Answer> posted =
             co_await SlackClient::SendCurlSlackRequest(s.as_user, pieces[i], s.channel, s.token, s.thread_ts);
         if (const auto problem = Problem(posted)) {
             s.error = "piece " + std::to_string(i + 1) + " of " + std::to_string(pieces.size()) + ": " + *problem;

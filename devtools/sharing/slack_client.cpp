@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/console/log_system.h"
+#include "engine/async/thread_pool.h"
 #include "engine/system/log.h"
 #include "engine/system/settings.h"
 
@@ -12,14 +13,27 @@ namespace {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-Task<std::optional<HttpResponse>> Post(std::string method, Fields fields, std::string warning) {
+struct Parsed {
+    std::shared_ptr<const JsonValue> json;
+    std::string unreadable;
+};
+
+Parsed Parse(const std::string& body) {
+    try {
+        return {std::make_shared<const JsonValue>(JsonValue::Parse(body)), {}};
+    } catch (const FormatError& error) {
+        return {nullptr, error.what()};
+    }
+}
+
+Task<std::optional<SlackClient::Answer>> Post(std::string method, Fields fields, std::string warning) {
     HttpForm form;
     form.multipart = true;
     for (auto& [name, value] : fields) {
         form.fields.push_back({std::move(name), std::move(value), std::nullopt, "text/plain; charset=utf-8"});
     }
     std::string problem;
-    std::optional<HttpResponse> answer;
+    std::optional<SlackClient::Answer> answer;
     try {
         std::string base = Settings::Current().slack.apiUrl;
         while (!base.empty() && base.back() == '/') base.pop_back();
@@ -27,7 +41,10 @@ Task<std::optional<HttpResponse>> Post(std::string method, Fields fields, std::s
         if (response.IsNetworkError()) {
             problem = response.error;
         } else {
-            answer = std::move(response);
+            const auto parse = [body = response.body] { return Parse(body); };
+            Parsed parsed = co_await ThreadPool::Run(parse);
+            answer.emplace(
+                SlackClient::Answer{std::move(response), std::move(parsed.json), std::move(parsed.unreadable)});
         }
     } catch (const std::exception& error) {
         problem = error.what();
@@ -38,11 +55,12 @@ Task<std::optional<HttpResponse>> Post(std::string method, Fields fields, std::s
 
 JsonValue ParseReply(const std::string& body) { return JsonValue::Parse(body); }
 
-std::string FindId(const std::string& wanted, const std::string& content, const char* member, std::string& error,
-                   const char* notFoundLog, const char* notFound, const char* invalidLog, const char* invalid) {
+std::string FindId(const std::string& wanted, const SlackClient::Answer& content, const char* member,
+                   std::string& error, const char* notFoundLog, const char* notFound, const char* invalidLog,
+                   const char* invalid) {
     error.clear();
     try {
-        const JsonValue reply = ParseReply(content);
+        const JsonValue& reply = content.Json();
         if (!reply.IsObject()) throw FormatError("The reply is no JSON object");
         const JsonValue& list = reply[member];
         if (!list.IsNull()) {
@@ -64,26 +82,35 @@ std::string FindId(const std::string& wanted, const std::string& content, const 
     return "-1";
 }
 
+/// For a body in hand, parsed here.
+SlackClient::Answer AnswerOf(const std::string& body) {
+    Parsed parsed = Parse(body);
+    SlackClient::Answer answer;
+    answer.json = std::move(parsed.json);
+    answer.unreadable = std::move(parsed.unreadable);
+    return answer;
+}
+
 }  // namespace
 
-Task<std::optional<HttpResponse>> SlackClient::GetSlackMember(std::string token) {
+Task<std::optional<SlackClient::Answer>> SlackClient::GetSlackMember(std::string token) {
     return Post("users.list", {{"token", std::move(token)}}, "Exception when sending HTTP request: ");
 }
 
-Task<std::optional<HttpResponse>> SlackClient::GetSlackChannels(std::string token) {
+Task<std::optional<SlackClient::Answer>> SlackClient::GetSlackChannels(std::string token) {
     return Post("conversations.list", {{"token", std::move(token)}, {"exclude_archived", "true"}, {"limit", "1000"}},
                 "Exception when sending HTTP request get channels information. Exception: ");
 }
 
-Task<std::optional<HttpResponse>> SlackClient::JoinSlackChannel(std::string token, std::string channelID) {
+Task<std::optional<SlackClient::Answer>> SlackClient::JoinSlackChannel(std::string token, std::string channelID) {
     std::string warning = "Exception when sending HTTP request for joining channelID: " + channelID + ". Exception: ";
     return Post("conversations.join", {{"token", std::move(token)}, {"channel", std::move(channelID)}},
                 std::move(warning));
 }
 
-Task<std::optional<HttpResponse>> SlackClient::SendCurlSlackRequest(std::string asUser, std::string logsListStr,
-                                                                    std::string channel, std::string token,
-                                                                    std::string threadTs) {
+Task<std::optional<SlackClient::Answer>> SlackClient::SendCurlSlackRequest(std::string asUser, std::string logsListStr,
+                                                                           std::string channel, std::string token,
+                                                                           std::string threadTs) {
     Fields fields{{"as_user", std::move(asUser)},
                   {"text", std::move(logsListStr)},
                   {"token", std::move(token)},
@@ -92,9 +119,9 @@ Task<std::optional<HttpResponse>> SlackClient::SendCurlSlackRequest(std::string 
     return Post("chat.postMessage", std::move(fields), "Exception when sending HTTP request: ");
 }
 
-Task<std::optional<HttpResponse>> SlackClient::SendFileToSlack(std::string content, std::string channelID,
-                                                               std::string token, std::string filename,
-                                                               std::string threadTs) {
+Task<std::optional<SlackClient::Answer>> SlackClient::SendFileToSlack(std::string content, std::string channelID,
+                                                                      std::string token, std::string filename,
+                                                                      std::string threadTs) {
     return Post("files.upload",
                 {{"title", filename},
                  {"token", std::move(token)},
@@ -106,37 +133,41 @@ Task<std::optional<HttpResponse>> SlackClient::SendFileToSlack(std::string conte
 }
 
 std::string SlackClient::FindUserID(const std::string& userName, const std::string& content, std::string& error) {
-    return FindId(userName, content, "members", error,
+    return FindUserID(userName, AnswerOf(content), error);
+}
+
+std::string SlackClient::FindUserID(const std::string& userName, const Answer& reply, std::string& error) {
+    return FindId(userName, reply, "members", error,
                   "No corresponding user ID found with this user name: ", "no corresponding user ID for ",
                   "Invalid parsing from slack response when finding user id. ", "invalid parsing from slack response");
 }
 
 std::string SlackClient::FindChannelID(const std::string& channelName, const std::string& content, std::string& error) {
-    return FindId(channelName, content, "channels", error,
+    return FindChannelID(channelName, AnswerOf(content), error);
+}
+
+std::string SlackClient::FindChannelID(const std::string& channelName, const Answer& reply, std::string& error) {
+    return FindId(channelName, reply, "channels", error,
                   "No corresponding channel ID found with this channel name: ", "no corresponding channel ID for ",
                   "Invalid parsing from slack response when finding channel ID. ",
                   "invalid parsing from slack response for channel ID");
 }
 
-bool SlackClient::ReadOk(const std::string& body) {
-    const JsonValue reply = ParseReply(body);
+const JsonValue& SlackClient::Answer::Json() const {
+    if (!json) throw FormatError(unreadable);
+    return *json;
+}
+
+SlackClient::Reply SlackClient::Read(const std::string& body) { return Read(ParseReply(body)); }
+
+SlackClient::Reply SlackClient::Read(const JsonValue& reply) {
+    const auto text = [&](std::string_view member) {
+        const JsonValue& value = reply[member];
+        return value.IsText() ? value.AsText() : std::string();
+    };
     const JsonValue& ok = reply[std::string_view("ok")];
-    return ok.IsBool() && ok.AsBool();
+    return {.ok = ok.IsBool() && ok.AsBool(), .ts = text("ts"), .error = text("error")};
 }
-
-namespace {
-
-std::string ReadText(const std::string& body, std::string_view member) {
-    const JsonValue reply = ParseReply(body);
-    const JsonValue& value = reply[member];
-    return value.IsText() ? value.AsText() : std::string();
-}
-
-}  // namespace
-
-std::string SlackClient::ReadTs(const std::string& body) { return ReadText(body, "ts"); }
-
-std::string SlackClient::ReadError(const std::string& body) { return ReadText(body, "error"); }
 
 std::string SlackClient::StatusName(int status) {
     static const std::vector<std::pair<int, const char*>> names{{100, "Continue"},

@@ -1,5 +1,7 @@
 #include "engine/net/http.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -86,6 +88,26 @@ private:
 Task<HttpResponse> Http::Send(HttpRequest request) {
     for (const auto& [name, value] : request.headers) CheckHeader(name, value);
     return Engine::Slot<WebRequests>().Send(std::move(request));
+}
+
+std::string Http::ReplyTooLong(std::size_t longestReply) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    constexpr std::size_t GiB = MiB << 10;
+    if (longestReply % GiB == 0) return fmt::format("The reply is longer than {} GiB", longestReply / GiB);
+    if (longestReply % MiB == 0) return fmt::format("The reply is longer than {} MiB", longestReply / MiB);
+    return fmt::format("The reply is longer than {} bytes", longestReply);
+}
+
+bool Http::IsBearerToken(std::string_view text) {
+    if (text.empty() || text.size() > LONGEST_TOKEN_BYTES) return false;
+    const auto isTokenCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("-._~+/").find(c) != std::string_view::npos;
+    };
+    const std::size_t padding = text.find_first_of('=');
+    const std::string_view body = text.substr(0, padding);
+    if (body.empty() || !std::ranges::all_of(body, isTokenCharacter)) return false;
+    return padding == std::string_view::npos || text.find_first_not_of('=', padding) == std::string_view::npos;
 }
 
 bool Http::IsValidUrl(std::string_view url) { return HttpTransport::IsValidUrl(url); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ struct HttpForm {
 struct HttpRequest {
     enum class Method { GET, POST };
 
+    /// Far above any answer of a web service in JSON, and small enough to parse within a frame.
+    static constexpr std::size_t JSON_REPLY_BYTES = std::size_t{1} << 20;
+    /// For an image, which is decoded from memory.
+    static constexpr std::size_t MEDIA_REPLY_BYTES = std::size_t{64} << 20;
+    /// For a file that goes to the disk as it arrives, which holds no more of it in memory than a buffer; the limit
+    /// only keeps a server from filling the disk.
+    static constexpr std::size_t DOWNLOAD_REPLY_BYTES = std::size_t{1} << 30;
+
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType);
     static HttpRequest Post(std::string url, const HttpForm& form);
@@ -54,6 +63,12 @@ struct HttpRequest {
     std::string body;
     /// For the whole exchange, on the engine's real clock. Zero is no limit.
     double timeoutSeconds = 0;
+    /// The most that the body of the answer may hold, once decoded. A longer one is a network error, refused before
+    /// any of it is read when the server states its length.
+    std::size_t longestReply = JSON_REPLY_BYTES;
+    /// When set, the body goes to this file as it arrives, and the answer's `body` stays empty. The file is made
+    /// afresh, never through a link, and is removed again unless the whole body came.
+    std::filesystem::path bodyFile;
 };
 
 struct HttpResponse {
@@ -79,13 +94,20 @@ public:
     static constexpr std::string_view CANNOT_RESOLVE_HOST = "Cannot resolve destination host";
     static constexpr std::string_view CANNOT_CONNECT = "Cannot connect to destination host";
     static constexpr std::string_view TIMED_OUT = "Request timeout";
-    /// The most that the body of one answer may hold, once decoded. A longer one is a network error.
-    static constexpr std::size_t LONGEST_REPLY_BYTES = 16 << 20;
-    static constexpr std::string_view REPLY_TOO_LONG = "The reply is longer than 16 MiB";
+    /// The error of an answer longer than the request allows, such as "The reply is longer than 1 MiB".
+    static std::string ReplyTooLong(std::size_t longestReply);
+    /// The error of a status that no server may send, above 599.
+    static constexpr std::string_view INVALID_STATUS = "The server answered with an invalid status";
 
     /// Resolves early in a later frame, whatever became of the request. Throws `ArgumentError` for a header that is
     /// not well formed.
     static Task<HttpResponse> Send(HttpRequest request);
+
+    /// A bearer token longer than this is no token: none that a real service hands out comes near it.
+    static constexpr std::size_t LONGEST_TOKEN_BYTES = 4096;
+    /// Whether the text can stand after "Bearer " in a header as a token: 1 to `LONGEST_TOKEN_BYTES` characters,
+    /// letters, digits and "-._~+/", then nothing but "=".
+    static bool IsBearerToken(std::string_view text);
 
     /// Whether the text is an absolute http or https address.
     static bool IsValidUrl(std::string_view url);

@@ -1,9 +1,14 @@
 #include "engine/net/http_transport.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <map>
 
 #include "engine/system/app_info.h"
@@ -59,6 +64,22 @@ std::string_view ErrorText(CURLcode code) {
     }
 }
 
+constexpr std::string_view FILE_ERROR = "The reply cannot be written to its file";
+
+bool IsContentLength(std::string_view name) {
+    constexpr std::string_view WANTED = "content-length";
+    return std::ranges::equal(name, WANTED,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// Digits too many for any integer state more, too. Anything else is for libcurl to judge.
+bool StatesMoreThan(std::string_view length, std::size_t limit) {
+    if (length.empty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), value);
+    return error == std::errc::result_out_of_range || value > limit;
+}
+
 /// A proxy cannot reach this machine's own addresses.
 std::string HostsWithoutProxy() {
     const char* configured = std::getenv("no_proxy");
@@ -87,17 +108,29 @@ public:
         Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_multi_add_handle(_multi, _easy.get());
     }
-    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+    ~Transfer() {
+        curl_multi_remove_handle(_multi, _easy.get());
+        if (_file >= 0) ::close(_file);
+        // Only a body that came whole stays on the disk.
+        if (_madeFile && !_complete) ::unlink(_order.request.bodyFile.c_str());
+    }
 
     Id GetId() const { return _order.id; }
 
     HttpResponse TakeResponse(CURLcode result) {
-        if (_tooLong) return {.error = std::string(Http::REPLY_TOO_LONG)};
+        if (_tooLong) return {.error = Http::ReplyTooLong(_order.request.longestReply)};
+        if (!_fileError.empty()) return {.error = _fileError};
         if (result != CURLE_OK) return {.error = std::string(ErrorText(result))};
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status < 100 || status > 599) return {.error = fmt::format("{} {}", Http::INVALID_STATUS, status)};
         _response.status = static_cast<int>(status);
-        if (_response.IsHttpError()) _response.error = _statusLine;
+        if (_response.IsHttpError()) {
+            _response.error = _statusLine;
+        } else if (!_order.request.bodyFile.empty()) {
+            if (!OpenFile() || ::close(std::exchange(_file, -1)) != 0) return {.error = std::string(FILE_ERROR)};
+            _complete = true;
+        }
         return std::move(_response);
     }
 
@@ -145,12 +178,16 @@ private:
     /// itself keeps the headers far below the limit.)
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t size, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
-        if (size > Http::LONGEST_REPLY_BYTES - self._response.body.size()) {
+        if (size > self._order.request.longestReply - self._received) {
             self._tooLong = true;
             return CURL_WRITEFUNC_ERROR;
         }
-        self._response.body.append(bytes, size);
-        return size;
+        self._received += size;
+        if (self._order.request.bodyFile.empty()) {
+            self._response.body.append(bytes, size);
+            return size;
+        }
+        return self.OpenFile() && self.WriteFile(bytes, size) ? size : CURL_WRITEFUNC_ERROR;
     }
 
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t size, void* transfer) {
@@ -160,9 +197,40 @@ private:
             self._statusLine = Trim(line);
             self._response.headers.clear();
         } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-            self._response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            const std::string_view name = Trim(line.substr(0, colon));
+            const std::string_view value = Trim(line.substr(colon + 1));
+            // A stated length over the limit is refused before a byte of the body is read.
+            if (IsContentLength(name) && StatesMoreThan(value, self._order.request.longestReply)) {
+                self._tooLong = true;
+                return CURL_WRITEFUNC_ERROR;
+            }
+            self._response.headers.emplace_back(name, value);
         }
         return size;
+    }
+
+    /// Made afresh on the first byte, or at the end for an empty body, never through a link.
+    bool OpenFile() {
+        if (_file >= 0) return true;
+        if (_madeFile) return false;
+        _file = ::open(_order.request.bodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        _madeFile = _file >= 0;
+        if (!_madeFile) _fileError = std::string(FILE_ERROR);
+        return _madeFile;
+    }
+
+    bool WriteFile(const char* bytes, std::size_t size) {
+        while (size > 0) {
+            const ssize_t written = ::write(_file, bytes, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                _fileError = std::string(FILE_ERROR);
+                return false;
+            }
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        return true;
     }
 
     Order _order;
@@ -170,7 +238,12 @@ private:
     CURLM* _multi;
     HttpResponse _response;
     std::string _statusLine;
+    std::size_t _received = 0;
     bool _tooLong = false;
+    int _file = -1;
+    bool _madeFile = false;
+    std::string _fileError;
+    bool _complete = false;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
 };

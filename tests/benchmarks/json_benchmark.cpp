@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/json/json.h"
+#include "engine/net/http.h"
 #include "engine/system/error.h"
 #include "engine/types/json_value.h"
 
@@ -89,6 +90,33 @@ std::string MeasureMembers(int members) {
                        strict.count() * 1e3, strictPrint.count() * 1e3, lenient.count() * 1e3);
 }
 
+/// A reply at the JSON limit, of as many short members as fit, which is the slowest to read: each reader must take it
+/// within a frame, since the replies of the web services are read on the frame's thread. Empty when the object is not
+/// at the limit or a reader does not keep every member.
+std::string MeasureLongestReply() {
+    constexpr std::size_t LIMIT = engine::HttpRequest::JSON_REPLY_BYTES;
+    std::string text = "{";
+    int members = 0;
+    for (std::string member = R"("m0":0)"; text.size() + member.size() + 1 < LIMIT;
+         member = fmt::format(R"(,"m{}":0)", ++members)) {
+        text += member;
+    }
+    text += "}";
+    if (text.size() > LIMIT || text.size() < LIMIT - 16) return {};
+    Seconds strict = std::chrono::hours(1), lenient = strict;
+    for (int run = 0; run < 5; ++run) {
+        auto start = Clock::now();
+        const engine::JsonValue document = engine::JsonValue::Parse(text);
+        strict = std::min<Seconds>(strict, Clock::now() - start);
+        start = Clock::now();
+        const core::JSON node = core::JSON::Parse(text);
+        lenient = std::min<Seconds>(lenient, Clock::now() - start);
+        if (document.AsMembers().size() != static_cast<std::size_t>(members) || node->Count() != members) return {};
+    }
+    return fmt::format("a reply at the limit ({} bytes, {} members)   strict reads {:.1f} ms   lenient reads {:.1f} ms",
+                       text.size(), members, strict.count() * 1e3, lenient.count() * 1e3);
+}
+
 }  // namespace
 
 int main() {
@@ -109,5 +137,11 @@ int main() {
         }
         fmt::print("{}\n", line);
     }
+    const std::string longest = MeasureLongestReply();
+    if (longest.empty()) {
+        fmt::print(stderr, "The object at the reply limit was not read as it is: no figure for it\n");
+        return 1;
+    }
+    fmt::print("{}\n", longest);
     return g_faults == 0 ? 0 : 1;
 }

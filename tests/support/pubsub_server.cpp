@@ -155,6 +155,11 @@ void PubSubServer::RefuseTokensAfter(int issued) {
     _refusingAfter = issued;
 }
 
+void PubSubServer::SetTokenReply(std::optional<LoopbackServer::Reply> reply) {
+    const std::scoped_lock lock(_mutex);
+    _tokenReply = std::move(reply);
+}
+
 void PubSubServer::SetRefusing(std::function<bool(const Message&)> refuse) {
     const std::scoped_lock lock(_mutex);
     _refuse = std::move(refuse);
@@ -226,6 +231,7 @@ std::string PubSubServer::CheckAssertion(const std::string& assertion) {
 LoopbackServer::Reply PubSubServer::Token(const LoopbackServer::Request& request) {
     const std::scoped_lock lock(_mutex);
     if (_failing) return {.status = 503, .body = "Service Unavailable"};
+    if (_tokenReply) return *_tokenReply;
     if (request.method != "POST" || request.Field("grant_type") != "urn:ietf:params:oauth:grant-type:jwt-bearer") {
         _faults.push_back("a token request without the JWT-bearer grant");
         return {.status = 400, .body = R"({"error":"unsupported_grant_type"})"};

@@ -58,6 +58,8 @@ public:
     void SetRefusingTokens(bool refusing);
     /// Once that many tokens have been issued in all, the token endpoint answers 200 with no token in it.
     void RefuseTokensAfter(int issued);
+    /// While set, the token endpoint answers this to every request, however good its assertion.
+    void SetTokenReply(std::optional<LoopbackServer::Reply> reply);
     /// A publish with any message for which this says yes is answered 503.
     void SetRefusing(std::function<bool(const Message&)> refuse);
     /// Every token issued so far stops counting, as after its hour.
@@ -95,6 +97,7 @@ private:
     bool _failing = false;
     bool _refusing = false;
     std::optional<int> _refusingAfter;
+    std::optional<LoopbackServer::Reply> _tokenReply;
     std::function<bool(const Message&)> _refuse;
     LoopbackServer _http{LoopbackServer::Scheme::HTTPS};
 };

@@ -228,6 +228,70 @@ TEST_F(OwnAnalyticsTest, ARenewalThatBringsNoTokenLeavesNothingToGoOutWithoutOne
     }
     EXPECT_EQ(google.Unauthorised(), 0);
     EXPECT_THAT(Queued(), IsEmpty());
+    EXPECT_THAT(TakeProblems(), ElementsAre("GetAccessToken failed : The reply has no access_token (status 200)"));
+}
+
+TEST_F(OwnAnalyticsTest, OnlyAWellFormedBearerIsATokenAndEveryOtherReplySaysWhatWasWrong) {
+    const auto token = [](const std::string& value) {
+        return LoopbackServer::Reply{.body = R"({"access_token":")" + value + R"(","expires_in":3599})"};
+    };
+    const std::string noResponse = "GetAccessToken failed : No response from the server";
+    struct Case {
+        const char* what;
+        LoopbackServer::Reply reply;
+        std::vector<std::string> lines;
+    };
+    const std::string noBearer = "GetAccessToken failed : The reply's access_token is no bearer token (status 200)";
+    int round = 0;
+    for (const Case& each : {
+             Case{"blanks", token("   "), {noBearer}},
+             Case{"empty", token(""), {noBearer}},
+             Case{"a tab inside", token("ya29.a\\tb"), {noBearer}},
+             Case{"a line break", token("ya29.a\\r\\nX-Injected: 1"), {noBearer}},
+             Case{"a control character", token("ya29.\\u0001"), {noBearer}},
+             Case{"a quote", token("ya29.\\\""), {noBearer}},
+             Case{"padding inside", token("ya29=.a"), {noBearer}},
+             Case{"over 4 KiB", token(std::string(4097, 'a')), {noBearer}},
+             Case{"a number", {.body = R"({"access_token":42})"}, {noBearer}},
+             Case{"no access_token",
+                  {.body = R"({"token_type":"Bearer"})"},
+                  {"GetAccessToken failed : The reply has no access_token (status 200)"}},
+             Case{"an empty body", {.body = ""}, {"GetAccessToken failed : Empty response from the server"}},
+             Case{"2 MiB",
+                  token(std::string(2 << 20, 'a')),
+                  {"HTTPCLIENTMANAGER ERROR: The reply is longer than 1 MiB", noResponse}},
+             Case{"10 MB",
+                  token(std::string(10'000'000, 'a')),
+                  {"HTTPCLIENTMANAGER ERROR: The reply is longer than 1 MiB", noResponse}},
+             Case{"status 999",
+                  {.status = 999, .body = token("ya29.good").body},
+                  {"HTTPCLIENTMANAGER ERROR: The server answered with an invalid status 999", noResponse}},
+             Case{"a stated length of 10^20",
+                  {.body = "{}", .headers = {{"Content-Length", "100000000000000000000"}}},
+                  {"HTTPCLIENTMANAGER ERROR: The reply is longer than 1 MiB", noResponse}},
+         }) {
+        SCOPED_TRACE(each.what);
+        const std::string kept = fmt::format("kept {}", ++round);
+        google.SetTokenReply(each.reply);
+        AnalyticsCenter& center = Start();
+        center.SendGamePlayEvent(kept, 1);
+        Deliver();
+        EXPECT_THAT(TakeProblems(), testing::ElementsAreArray(each.lines));
+        EXPECT_EQ(google.Http().Requests("/v1/*").size(), 0u) << "nothing goes out without a token";
+        EXPECT_THAT(Queued(), Not(IsEmpty())) << "the event is kept";
+
+        // The renewal follows as for a missing token, and the next publish brings the kept one along.
+        google.SetTokenReply(std::nullopt);
+        Deliver(16);
+        center.SendGamePlayEvent("after the renewal", 1);
+        ASSERT_TRUE(AwaitNames({kept}));
+        EXPECT_EQ(google.Unauthorised(), 0);
+        Deliver();
+        EXPECT_THAT(Queued(), IsEmpty());
+        Restart();
+        google.Http().ClearRequests();
+        TakeProblems();
+    }
 }
 
 TEST_F(OwnAnalyticsTest, ALossOfFocusKeepsWhatIsPendingForTheNextRun) {

@@ -50,6 +50,18 @@ TEST_F(BackOfficeTest, ALoginOpensTheSessionOnce) {
     EXPECT_TRUE(MemberController::IsSessionOpen(ENVIRONMENT::LOCAL));
 }
 
+TEST_F(BackOfficeTest, ALoginWhoseTokenIsNoTokenLeavesTheSessionClosed) {
+    for (const std::string token : {std::string("   "), std::string(""), std::string("t1\\r\\nX-Injected: 1"),
+                                    std::string("t 1"), std::string(5000, 't'), std::string("t1\\u0000")}) {
+        server.Route("/*", {.body = R"({"status":1,"data":{"token":")" + token + R"(","deviceId":"phone-7"}})"});
+        Settle(MemberController::Login("ada@example.test", "hunter2"));
+        EXPECT_FALSE(MemberController::IsSessionOpen()) << token;
+    }
+    server.Route("/*", {.body = R"({"status":1,"data":{"token":"t1.a-b_c~d+e/f==","deviceId":"phone-7"}})"});
+    Settle(MemberController::Login("ada@example.test", "hunter2"));
+    EXPECT_TRUE(MemberController::IsSessionOpen());
+}
+
 TEST_F(BackOfficeTest, ARefusedLoginLeavesTheSessionClosed) {
     server.Route("/*", {.body = R"({"status":0,"errors":[{"code":600,"message":"Wrong password"}]})"});
     EXPECT_EQ(CodeOf(FailureOf(MemberController::Login("a", "b"))), ERROR_STATUS::WRONG_PASSWORD);

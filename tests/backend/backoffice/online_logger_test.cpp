@@ -1,5 +1,8 @@
 #include "backend/backoffice/online_logger.h"
 
+#include <fstream>
+#include <numeric>
+
 #include "backend/loader/data_save.h"
 #include "core/services/tarvexer_checker.h"
 #include "core/storage/data_cache.h"
@@ -22,6 +25,25 @@ protected:
         Settings::Current().backend.logUploadUrl = server.Url("/");
         TarvexerChecker::SetAnswer(tester);
         OnlineLogger::InstantiateOnGameStart();
+    }
+
+    /// A tester's run without a log service, so that every session stays on the device.
+    void StartOffline() {
+        DataCache::OnStartUp();
+        Settings::Current().backend.logUploadUrl.clear();
+        TarvexerChecker::SetAnswer(true);
+        OnlineLogger::InstantiateOnGameStart();
+    }
+
+    /// The bytes that this process has handed to the system to write, to any file.
+    static std::int64_t BytesWritten() {
+        std::ifstream io("/proc/self/io");
+        for (std::string name; io >> name;) {
+            std::int64_t value = 0;
+            io >> value;
+            if (name == "wchar:") return value;
+        }
+        return -1;
     }
 
     static std::vector<std::int64_t> Ids() {
@@ -127,6 +149,95 @@ TEST_F(OnlineLoggerTest, WithoutAnAddressNothingIsSent) {
     EXPECT_FALSE(sent);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("backend.logUploadUrl")));
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(OnlineLoggerTest, ALineCostsTheSameAtTheTenThousandthAsAtTheFirst) {
+    Restart();
+    StartOffline();
+    constexpr int LINES = 10'000;
+    constexpr int BLOCK = 1000;
+    const std::string text(100, 'e');
+    std::vector<std::int64_t> written;  // by each block of lines
+    for (int block = 0; block < LINES / BLOCK; ++block) {
+        const std::int64_t before = BytesWritten();
+        for (int i = 0; i < BLOCK; ++i) {
+            Log::Error(fmt::format("{} {}", text, block * BLOCK + i));
+            if (i % 100 == 99) Step(1, 0.25);  // a few thousand errors a second, as a broken content logs them
+        }
+        written.push_back(BytesWritten() - before);
+    }
+    TakeProblems();
+    const JSONObjectPtr stored = OnlineLogger::Instance().GetCurrentLogsObject();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored["logs"]->Count(), LINES);
+    EXPECT_EQ(stored["logs"][LINES - 1]["log"].ToText(), fmt::format("{} {}", text, LINES - 1));
+    const auto sessionBytes = static_cast<std::int64_t>(stored["logs"]->ToString().size());
+    ASSERT_GT(written.front(), 0) << "the count of bytes written is needed";
+
+    // Every block writes about the same, and all of them together a small multiple of what the session holds.
+    EXPECT_LT(written.back(), 2 * written.front()) << testing::PrintToString(written);
+    EXPECT_LT(std::accumulate(written.begin(), written.end(), std::int64_t{0}), 8 * sessionBytes)
+        << testing::PrintToString(written);
+}
+
+TEST_F(OnlineLoggerTest, AtMostASecondOfLinesWaitsAndNothingOlderIsLostToAQuitOrACrash) {
+    Restart();
+    StartOffline();
+    const std::int64_t first = OnlineLogger::Instance().sessionTimeStamp;
+    const auto stored = [](std::int64_t id) {
+        std::vector<std::string> lines;
+        if (const JSONObjectPtr session = OnlineLogger::TryGetSavedLogsSession(id)) {
+            for (const JSON& record : session["logs"]->Children()) lines.push_back(record["log"].ToText());
+        }
+        return lines;
+    };
+    Log::Info("at once");
+    Log::Info("within the second");
+    EXPECT_THAT(stored(first), ElementsAre("at once")) << "the first line makes the entry";
+    Advance(1.1);
+    EXPECT_THAT(stored(first), ElementsAre("at once", "within the second"));
+    Log::Info("lost to the crash");
+    KillAndRestart();
+    StartOffline();
+    EXPECT_THAT(stored(first), ElementsAre("at once", "within the second"));
+
+    const std::int64_t second = OnlineLogger::Instance().sessionTimeStamp;
+    Log::Info("before quitting");
+    Log::Error("just before quitting");
+    Restart();
+    StartOffline();
+    EXPECT_THAT(stored(second), ElementsAre("before quitting", "just before quitting"));
+    EXPECT_TRUE(OnlineLogger::TryGetSavedLogsSession(second)["keepSession"].ToBool());
+    TakeProblems();
+}
+
+TEST_F(OnlineLoggerTest, FiftyKeptSessionsNeverLeaveMoreThanTheBound) {
+    std::vector<std::int64_t> sessions{OnlineLogger::Instance().sessionTimeStamp};
+    for (int run = 0; run < 50; ++run) {
+        Restart();
+        GetEngine().SkipTime(1);
+        StartOffline();
+        sessions.push_back(OnlineLogger::Instance().sessionTimeStamp);
+        Log::Error(fmt::format("run {} failed", run));  // flagged: kept until uploaded, or dropped by the bound
+        // The later runs log a lot, so that the size and not the number bounds them.
+        const int lines = run < 30 ? 10 : 1000;
+        for (int i = 0; i < lines; ++i) Log::Info(std::string(1000, 'x'));
+        Advance(1.1);
+
+        const std::vector<std::int64_t> ids = Ids();
+        EXPECT_LE(ids.size(), static_cast<std::size_t>(OnlineLogger::keptSessionsLimit)) << run;
+        std::size_t bytes = 0;
+        for (const std::int64_t id : ids) {
+            const JSONObjectPtr session = OnlineLogger::TryGetSavedLogsSession(id);
+            ASSERT_TRUE(session) << "an id without its session";
+            bytes += session["logs"]->ToString().size();
+        }
+        EXPECT_LE(bytes, OnlineLogger::keptBytesLimit) << run;
+        // The oldest go first: what is kept is the newest runs.
+        EXPECT_TRUE(std::equal(ids.rbegin(), ids.rend(), sessions.rbegin())) << run;
+    }
+    EXPECT_THAT(TakeProblems(),
+                Contains(StartsWith("[Online Logger] Dropped the session " + std::to_string(sessions.front()))));
 }
 
 }  // namespace

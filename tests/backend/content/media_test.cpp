@@ -133,6 +133,19 @@ TEST_F(MediaTest, ABundleIsKeptOnDiskByNameAndVersion) {
     EXPECT_EQ(Media::VersionOf("abc"), -1739587184);
 }
 
+TEST_F(MediaTest, ABundleLargerThanAnyJsonReplyArrivesWholeThroughItsFile) {
+    const AssetBundle::Bytes bytes = AssetBundle::Encode({{"terrain", AssetBundle::Bytes(40 << 20, 7)}, {"a", {}}});
+    server.Route("/bundles/large", {.body = std::string(bytes.begin(), bytes.end())});
+    const auto downloaded = Media::DownloadAssetBundle(server.Url("/bundles/large"), "v1");
+    Settle(downloaded);
+    ASSERT_TRUE(downloaded.IsResolved()) << MessageOf(downloaded.Failure());
+    ASSERT_TRUE(downloaded.Result()->Load("terrain"));
+    EXPECT_EQ(downloaded.Result()->Load("terrain")->size(), std::size_t{40} << 20);
+    const std::filesystem::path cached = AssetBundleCache::PathOf("large", Media::VersionOf("v1"));
+    EXPECT_EQ(std::filesystem::file_size(cached), bytes.size());
+    EXPECT_FALSE(std::filesystem::exists(cached.string() + ".part"));
+}
+
 TEST_F(MediaTest, ADamagedBundleIsRefusedAndNoAddressLeavesTheCacheFolder) {
     AssetBundle::Bytes cut = AssetBundle::Encode({{"a", BytesOf("0123456789")}});
     cut.resize(cut.size() - 3);

@@ -2,6 +2,7 @@
 
 #include "backend/backoffice/member_controller.h"
 #include "backend/requests/sdk.h"
+#include "engine/async/thread_pool.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "tests/backend/backend_test.h"
@@ -93,7 +94,8 @@ TEST_F(DataLoaderTest, AStaleEntryAnswersAtOnceWhileTheRequestRefreshesIt) {
     const auto stale = DataLoader::GetList<Item>(Shop());
     ASSERT_TRUE(stale.IsResolved());
     EXPECT_THAT(Prices(stale.Result()), ElementsAre(3));
-    ASSERT_TRUE(Await([&] { return server.Requests().size() == 2 && Http::InFlight() == 0; }));
+    ASSERT_TRUE(
+        Await([&] { return server.Requests().size() == 2 && Http::InFlight() == 0 && ThreadPool::Unfinished() == 0; }));
     Step();
 
     const auto fresh = DataLoader::GetList<Item>(Shop());
@@ -109,7 +111,8 @@ TEST_F(DataLoaderTest, TheBuiltInCopyAnswersWhileTheRequestRunsOn) {
     const auto builtIn = DataLoader::GetList<Item>(load);
     ASSERT_TRUE(builtIn.IsResolved());
     EXPECT_THAT(Prices(builtIn.Result()), ElementsAre(1));
-    ASSERT_TRUE(Await([&] { return server.Requests().size() == 1 && Http::InFlight() == 0; }));
+    ASSERT_TRUE(
+        Await([&] { return server.Requests().size() == 1 && Http::InFlight() == 0 && ThreadPool::Unfinished() == 0; }));
     Step();
     EXPECT_THAT(Prices(DataLoader::GetList<Item>(load).Result()), ElementsAre(3));
 

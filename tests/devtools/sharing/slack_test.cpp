@@ -195,15 +195,42 @@ TEST_F(SlackTest, AReplyThatIsNoJsonEndsInTheFailurePopup) {
     TakeProblems();
 }
 
-TEST_F(SlackTest, WithoutTheSettingsTheFailureSaysWhatIsMissing) {
-    Settings::Current().slack.botToken.clear();
+TEST_F(SlackTest, AReplyOverTheLimitIsNoReplyAndTheWarningSaysWhy) {
+    slack.server.Route("/api/chat.postMessage",
+                       Reply{.body = R"({"ok":true,"ts":"1.2","padding":")" + std::string(2 << 20, 'p') + R"("})"});
     OpenShareDialog();
     Send();
     EXPECT_EQ(Status(), "Failure");
-    EXPECT_THAT(Message(), HasSubstr("the settings file has no slack.botToken"));
+    EXPECT_THAT(TakeProblems(), Contains(AllOf(HasSubstr("Exception when sending HTTP request: "),
+                                               HasSubstr("The reply is longer than 1 MiB"))));
+}
+
+struct TokenCase {
+    std::string token;
+    const char* missing;
+};
+
+class SlackTokenTest : public SlackTest, public testing::WithParamInterface<TokenCase> {};
+
+/// A missing token, or one that is no token and could end its part of the form early, counts as none.
+TEST_P(SlackTokenTest, WithoutAWellFormedBotTokenTheFailureSaysWhatIsMissing) {
+    Settings::Current().slack.botToken = GetParam().token;
+    OpenShareDialog();
+    Send();
+    EXPECT_EQ(Status(), "Failure");
+    EXPECT_THAT(Message(), HasSubstr(std::string("the settings file has no ") + GetParam().missing));
     EXPECT_TRUE(slack.Methods().empty());
     TakeProblems();
 }
+
+constexpr const char* MALFORMED = "well-formed slack.botToken";
+INSTANTIATE_TEST_SUITE_P(Tokens, SlackTokenTest,
+                         testing::Values(TokenCase{"", "slack.botToken"}, TokenCase{"   ", MALFORMED},
+                                         TokenCase{TOKEN + "\r\nX-Injected: 1", MALFORMED},
+                                         TokenCase{TOKEN + " ", MALFORMED}, TokenCase{"xoxb-1\t2", MALFORMED},
+                                         TokenCase{std::string("xoxb-\0", 6), MALFORMED},
+                                         TokenCase{std::string(5000, 'a'), MALFORMED}),
+                         [](const testing::TestParamInfo<TokenCase>& info) { return std::to_string(info.index); });
 
 TEST_F(SlackTest, AnUnreachableWorkspaceIsReportedAsNoResponse) {
     Settings::Current().slack.apiUrl = LoopbackServer::DeadUrl();

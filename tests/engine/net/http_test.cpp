@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -159,8 +160,8 @@ TEST_F(HttpTest, ARequestBegunOverTlsIsNeverRedirectedIntoTheClear) {
     EXPECT_EQ(Get(redirect(server, "/to-https", otherSecure.Url("/there"))).body, "over TLS");
 }
 
-TEST_F(HttpTest, AnAnswerLongerThanTheLimitFailsHoweverSmallItCameAndTheNextOneArrives) {
-    constexpr std::size_t LIMIT = Http::LONGEST_REPLY_BYTES;
+TEST_F(HttpTest, AnAnswerLongerThanItsRequestAllowsFailsHoweverSmallItCameAndTheNextOneArrives) {
+    constexpr std::size_t LIMIT = HttpRequest::JSON_REPLY_BYTES;
     const std::string underLimit(LIMIT - 4096, 'x');
     const std::string overLimit(LIMIT + 1, 'x');
     const auto gzipped = [](const std::string& bytes) {
@@ -172,6 +173,9 @@ TEST_F(HttpTest, AnAnswerLongerThanTheLimitFailsHoweverSmallItCameAndTheNextOneA
     server.Route("/plain-over", {.body = overLimit});
     server.Route("/gzip-under", gzipped(underLimit));
     server.Route("/gzip-over", gzipped(overLimit));
+    // The server states a length that the limit refuses, and sends far less: nothing of it is waited for.
+    server.Route("/stated-huge", {.body = "x", .headers = {{"Content-Length", "100000000000000000000"}}});
+    server.Route("/stated-over", {.body = "x", .headers = {{"Content-Length", std::to_string(LIMIT + 1)}}});
     ASSERT_LT(Gzip(overLimit).size(), 100'000u) << "the case needs a small compressed answer";
 
     for (const std::string path : {"/plain-under", "/gzip-under"}) {
@@ -179,14 +183,63 @@ TEST_F(HttpTest, AnAnswerLongerThanTheLimitFailsHoweverSmallItCameAndTheNextOneA
         EXPECT_EQ(response.status, 200) << path;
         EXPECT_TRUE(response.body == underLimit) << path;
     }
-    for (const std::string path : {"/plain-over", "/gzip-over"}) {
+    for (const std::string path : {"/plain-over", "/gzip-over", "/stated-huge", "/stated-over"}) {
         const HttpResponse response = Get(server.Url(path));
         EXPECT_TRUE(response.IsNetworkError()) << path;
-        EXPECT_EQ(response.error, Http::REPLY_TOO_LONG) << path;
+        EXPECT_EQ(response.error, "The reply is longer than 1 MiB") << path;
         EXPECT_TRUE(response.body.empty() && response.headers.empty()) << path;
     }
+    // A request that states a larger limit takes the same answer whole.
+    HttpRequest larger = HttpRequest::Get(server.Url("/plain-over"));
+    larger.longestReply = 2 * LIMIT;
+    EXPECT_TRUE(Fetch(larger).body == overLimit);
     server.Route("/after", {.body = "still here"});
     EXPECT_EQ(Get(server.Url("/after")).body, "still here");
+}
+
+TEST_F(HttpTest, AStatusThatNoServerMaySendIsNoAnswer) {
+    for (const int status : {999, 600}) {
+        server.Route("/odd", {.status = status, .body = "{}"});
+        const HttpResponse response = Get(server.Url("/odd"));
+        EXPECT_TRUE(response.IsNetworkError()) << status;
+        EXPECT_EQ(response.error, fmt::format("{} {}", Http::INVALID_STATUS, status));
+    }
+}
+
+TEST_F(HttpTest, ADownloadGoesToItsFileWholeAndNothingOfAFailedOneStays) {
+    const std::string bundle(40 << 20, 'b');
+    server.Route("/bundle", {.body = bundle});
+    server.Route("/missing", {.status = 404, .body = "no such bundle"});
+    const std::filesystem::path file = GetEngine().Options().dataDir / "bundle.part";
+    const auto download = [&](std::string path, std::size_t limit) {
+        HttpRequest request = HttpRequest::Get(server.Url(path));
+        request.longestReply = limit;
+        request.bodyFile = file;
+        return Fetch(std::move(request));
+    };
+
+    const HttpResponse whole = download("/bundle", HttpRequest::DOWNLOAD_REPLY_BYTES);
+    EXPECT_EQ(whole.status, 200) << whole.error;
+    EXPECT_TRUE(whole.body.empty()) << "the body is not held in memory";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), bundle.size());
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bundle);
+
+    for (const auto& [path, limit] : {std::pair{"/bundle", std::size_t{1} << 20}, {"/missing", std::size_t{1} << 20}}) {
+        std::filesystem::remove(file);
+        const HttpResponse failed = download(path, limit);
+        EXPECT_TRUE(failed.IsNetworkError() || failed.IsHttpError()) << path;
+        EXPECT_FALSE(std::filesystem::exists(file)) << path;
+    }
+
+    // A link in the file's place is not followed.
+    const std::filesystem::path outside = GetEngine().Options().dataDir / "outside";
+    std::ofstream(outside) << "untouched";
+    std::filesystem::create_symlink(outside, file);
+    EXPECT_TRUE(download("/bundle", HttpRequest::DOWNLOAD_REPLY_BYTES).IsNetworkError());
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
 }
 
 TEST_F(HttpTest, CookiesLastUntilCleared) {
