@@ -90,7 +90,6 @@ void BarracksUIItem::Init(const Ref<UnitData>& unitData) {
 
 bool BarracksUIItem::CanBuy() const {
     return _unitData && _inventoryData->IsRegistered(_unitBuilderController) &&
-           !IsFallenHero(*_unitBuilderController->GetEntity()) &&
            _inventoryData->CanBuy(_unitBuilderController, _unitData->resourceRewardData, _unitData->amount);
 }
 

@@ -361,5 +361,24 @@ TEST_F(TowerTest, OnlyThePlayerAtItsOwnTowerOpensThePanelAndAnUpgradeCostsCoins)
     EXPECT_FALSE(group->BlocksRaycasts());
 }
 
+TEST_F(TowerTest, ADeadHeroAtHisOwnTowerHasNothingToSpendOnItsUpgrades) {
+    const auto button = PartOf<TowerDefenseUI>(tower)->GetSceneObject().GetComponentInChildren<AnimButton>();
+    const auto owner = Hero(
+        blue, {3, 0, 0},
+        R"("TowerDefenseUpgraderController": {}, "VirtualCamera": {}, "PlayerController": {"_virtualCamera": "@"},)");
+    const auto coins = Content::Injected<CurrencyData>();
+    coins->Init(owner);
+    coins->SetAmount(owner, 500);
+    Advance(0.3);
+    ASSERT_TRUE(button->Interactable());
+
+    owner->GetHealth()->DecrementHp(owner->GetHealth()->CurrentHp(), nullptr, {});
+    Advance(0.3);
+    EXPECT_FALSE(button->Interactable());
+    button->clickEvent.Invoke();
+    EXPECT_EQ(coins->GetAmount(owner), 500);
+    EXPECT_EQ(data->damage.GetUpgrade(*tower).value, 10);
+}
+
 }  // namespace
 }  // namespace game
