@@ -38,7 +38,7 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnStarted() { _previousXp = _playerProfile->CurrentProfile().xp; }
 
-void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
+void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>, OutCause) {
     _celebrationFXContainer->SetActive(false);
     if (result != InGameManager::EndGameState::WON) return;
     Sequence::Run({_celebrationFXContainer, [](SceneObject& celebration) { celebration.SetActive(true); }},

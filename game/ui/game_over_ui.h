@@ -21,7 +21,7 @@ protected:
     void DoLeaveState() override;
 
 private:
-    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> army);
+    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> army, OutCause decidedBy);
 
     /// From the result.
     float _confettiDelay = 0.5f;

@@ -76,7 +76,7 @@ void InfoLogUI::OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityB
                    0);
 }
 
-void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
+void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause) {
     switch (result) {
         using enum InGameManager::EndGameState;
         case LOST: return InfoLogMessage(NameOf(*winner) + " won the game!", _endGameDelay);

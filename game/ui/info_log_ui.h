@@ -24,7 +24,7 @@ protected:
 private:
     void OnBuildingBuilt(Ref<EntityBehavior> built);
     void OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityBehavior> attacker);
-    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner);
+    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause decidedBy);
     void OnNotEnoughCoins(Ref<EntityBehavior> buyer);
 
     float fadeTime = 0.1f;

@@ -138,7 +138,7 @@ TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheR
 TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     Building<TowerDefense>(3)->GetHealth()->DecrementHp(300, {}, {});
     const Ref<Health> winners = Building<TowerDefense>(RIVAL)->GetHealth();
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false, OutCause::TOWER_FELLED);
     EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
 }
@@ -299,14 +299,21 @@ TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeL
     }
 }
 
-TEST_F(HudTest, AFallenRivalTowerOffersItsRebuildButThePlayersOwnDoesNotSinceItsFallEndsTheMatch) {
-    for (const auto& [army, offered] : {std::pair{RIVAL, true}, {PLAYER, false}}) {
+TEST_F(HudTest, AFallenTowerOffersNoRebuildAndItsArmysSitesTakeTheirBoardsDown) {
+    const auto offered = [](const Ref<BuildingController>& building) {
+        return building->GetTransform().Find("Panel/Recipe")->LocalScale().x > 0;
+    };
+    // Sites of the rival that goes out, and of one that plays on.
+    ASSERT_TRUE(offered(Building<BarracksController>(RIVAL)));
+    ASSERT_TRUE(offered(Building<BarracksController>(2)));
+    for (const int army : {RIVAL, PLAYER}) {
         const Ref<BuildingController> tower = Building<TowerDefense>(army);
         tower->DebugDoKill();
         Advance(0.5);
-        const Transform& recipe = *tower->GetTransform().Find("Panel/Recipe");
-        EXPECT_EQ(recipe.LocalScale().x > 0, offered) << Army(army)->armyName;
+        EXPECT_FALSE(offered(tower)) << Army(army)->armyName;
+        EXPECT_FALSE(offered(Building<BarracksController>(army))) << Army(army)->armyName;
     }
+    EXPECT_TRUE(offered(Building<BarracksController>(2)));
 }
 
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
@@ -391,7 +398,7 @@ TEST_F(HudTest, ASoldierWithoutACommanderIsNamedByItsArmyUntilTheResultIsIn) {
 
     attack();
     EXPECT_EQ(News(), "Bo attacked your Tower!");
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false, OutCause::TOWER_FELLED);
     attack();
     EXPECT_EQ(News(), "Bo won the game!");
 }
@@ -625,7 +632,7 @@ TEST_F(ShopTest, TheHerosDeathClosesIt) {
 
 TEST_F(ShopTest, TheEndOfTheMatchClosesIt) {
     Hold(0.1);
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true, OutCause::TIME_UP);
     ExpectClosed();
 }
 

@@ -53,7 +53,7 @@ TEST_F(ScreensTest, EachResultShowsItsOwnScreenAndItsOwnGain) {
     for (const auto& [result, screen, gain] : results) {
         StartMatch();
         EXPECT_FALSE(Shows("GameOver"));
-        FindComponent<InGameManager>()->EndGame(result, Army(PLAYER), false);
+        FindComponent<InGameManager>()->EndGame(result, Army(PLAYER), false, OutCause::TIME_UP);
         AwaitGameOver();
         Advance(1);
         for (const auto& other : results) EXPECT_EQ(Shows(std::get<1>(other)), std::get<1>(other) == screen);
@@ -106,7 +106,7 @@ TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
         } else {
             EXPECT_THAT(label.GetText(), AllOf(StartsWith("WWW"), EndsWith("\u2026"))) << label.GetText();
         }
-        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true);
+        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true, OutCause::TIME_UP);
         AwaitGameOver();
         const Text& over = *At("Reward/Name")->GetComponent<Text>();
         EXPECT_LE(Filled(over), 1) << name;
@@ -166,7 +166,7 @@ TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     EXPECT_NE(Reads("Safe/Clock/Time"), clock);
     EXPECT_NE(bot(), standing);
 
-    FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false);
+    FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false, OutCause::TIME_UP);
     AwaitGameOver();
     StartMatch();
     Advance(2);
