@@ -12,6 +12,7 @@ void ResourceRewardDataSet::Describe(Type<ResourceRewardDataSet>& type) {
 void ResourceRewardData::Describe(Type<ResourceRewardData>& type) {
     type.Name("Resources.Data.ResourceRewardData")
         .Field("collectRange", &ResourceRewardData::collectRange)
+        .Field("displayName", &ResourceRewardData::displayName)
         .Field("icon", &ResourceRewardData::icon)
         .Field("gravityForce", &ResourceRewardData::gravityForce)
         .Field("collectAmount", &ResourceRewardData::collectAmount)

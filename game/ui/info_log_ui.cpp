@@ -1,11 +1,14 @@
 #include "game/ui/info_log_ui.h"
 
 #include <fmt/format.h>
+#include "core/toolkit/text.h"
 #include "engine/ui/text_layout.h"
 #include "game/army/army_controller.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/building_controller.h"
+#include "game/buildings/unit_builder_events.h"
 #include "game/hero/player_controller.h"
+#include "game/resources/resource_reward_data.h"
 #include "game/units/unit_controller.h"
 #include "gameplay/effects/tween_helper.h"
 
@@ -18,6 +21,8 @@ std::string InColorOf(const ArmyData& army, std::string_view text) {
 }
 
 std::string NameOf(const ArmyData& army) { return InColorOf(army, army.armyName); }
+
+std::string WithName(std::string_view text, std::string_view name) { return ReplaceAll(text, "{0}", name); }
 
 const ArmyData& AttackingArmy(const Entity& attacker) {
     if (const Ref<ArmyData> army = ArmyOf(attacker)) return *army;
@@ -32,6 +37,7 @@ void InfoLogUI::Describe(Type<InfoLogUI>& type) {
         .Field("displayTime", &InfoLogUI::displayTime)
         .Field("_endGameDelay", &InfoLogUI::_endGameDelay)
         .Field("_showNotEnoughCoins", &InfoLogUI::_showNotEnoughCoins)
+        .Field("_notEnoughText", &InfoLogUI::_notEnoughText)
         .Field("infoLogText", &InfoLogUI::infoLogText)
         .Sibling("canvasGroup", &InfoLogUI::canvasGroup)
         .Inject("_inGameState", &InfoLogUI::_inGameState)
@@ -85,8 +91,10 @@ void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winn
     }
 }
 
-void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer) {
-    if (_showNotEnoughCoins && PlayerController::IsPlayer(buyer)) InfoLogMessage("Not enough coins!", 0);
+void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf) {
+    if (_showNotEnoughCoins && PlayerController::IsPlayer(buyer)) {
+        InfoLogMessage(WithName(_notEnoughText, EscapeTags(shortOf->displayName)), 0);
+    }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 struct BuildingAttackedEvent;
 struct BuildingBuiltEvent;
 struct NotEnoughCoinsEvent;
+class ResourceRewardData;
 
 /// The news line of a match: who has built, who attacks, who has won. Each message takes the place of the last.
 class InfoLogUI : public Component {
@@ -25,13 +26,15 @@ private:
     void OnBuildingBuilt(Ref<EntityBehavior> built);
     void OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityBehavior> attacker);
     void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause decidedBy);
-    void OnNotEnoughCoins(Ref<EntityBehavior> buyer);
+    void OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf);
 
     float fadeTime = 0.1f;
     /// Between the fades.
     float displayTime = 0.5f;
     float _endGameDelay = 1;
     bool _showNotEnoughCoins = true;
+    /// {0}: the name of what is short.
+    std::string _notEnoughText = "Not enough {0}!";
     Ref<Text> infoLogText;
     Ref<CanvasGroup> canvasGroup;
     Ref<InGameState> _inGameState;

@@ -1,3 +1,4 @@
+#include <map>
 #include <numbers>
 #include <ranges>
 
@@ -15,6 +16,7 @@
 #include "game/match/in_game_manager.h"
 #include "game/ui/barracks_ui.h"
 #include "game/ui/barracks_ui_item.h"
+#include "game/ui/info_log_ui.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
 #include "gameplay/widgets/hud_area.h"
@@ -556,6 +558,32 @@ TEST_F(ShopTest, ADeadHeroHasNothingToSpendUntilTheNextOneComes) {
     EXPECT_EQ(Reads("Purse/Coins/Amount"), "7");
 }
 
+TEST_F(ShopTest, ACardThatCannotBePaidSaysWhatIsShortAndSoDoesTheNews) {
+    const std::map<std::string, std::pair<std::string, std::string>> says = {
+        {"swordsman", {"NOT ENOUGH WOOD", "Not enough wood!"}},
+        {"archer", {"NOT ENOUGH STONE", "Not enough stone!"}},
+        {"brute", {"NOT ENOUGH WOOD", "Not enough wood!"}}};
+    // The shipped line keeps quiet about failed purchases.
+    const Ref<InfoLogUI> news = FindComponent<InfoLogUI>();
+    news->GetType().FindField("_showNotEnoughCoins")->Set(news.Get(), true);
+    const auto& items = FindComponent<BarracksUI>()->Items();
+    ASSERT_EQ(items.size(), says.size());
+    for (const Ref<BarracksUIItem>& each : items) {
+        const UnitData& unit = *each->GetUnitData();
+        // Plenty of every other kind, so that only its own price is short.
+        for (const auto& kind : Content::Injected<ResourceRewardDataSet>()->List()) {
+            inventory->SetAmount(Hero(PLAYER), kind, kind == unit.resourceRewardData ? unit.amount - 1 : 500);
+        }
+        Advance(0.5);
+        ASSERT_TRUE(finger.Press(each->GetTransform().Find("Card")->GetSceneObject()));
+        Advance(0.1);
+        finger.Lift();
+        Advance(0.3);
+        EXPECT_EQ(each->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), says.at(unit.Name()).first);
+        EXPECT_EQ(News(), says.at(unit.Name()).second);
+    }
+}
+
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
     Hold(0.9);
     EXPECT_EQ(bought, 2);
@@ -575,7 +603,7 @@ TEST_F(ShopTest, RunningOutEndsTheHoldAndGreysTheCardUntilThereIsEnoughAgain) {
     Afford(5.5f);
     Hold(1.8);
     EXPECT_EQ(bought, 5);
-    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH COIN");
+    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH WOOD");
     EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DISABLED);
     EXPECT_EQ(portrait.GrayscaleAmount(), 1);
 
