@@ -13,7 +13,10 @@
 #include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
+#include "game/match/cheats_manager.h"
+#include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
+#include "game/match/time_manager.h"
 #include "game/ui/barracks_ui.h"
 #include "game/ui/barracks_ui_item.h"
 #include "game/ui/info_log_ui.h"
@@ -152,7 +155,8 @@ TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) 
     tower->GetHealth()->DecrementHp(10, Enlist(2, "data/units/archer"), {});
     ASSERT_EQ(tower->FelledBy(), Army(2));
     Advance(tower->GetBuildingData()->destroyDelay + 0.1);
-    EXPECT_EQ(News(), Army(2)->armyName + " won the game!");
+    // Nobody has won yet: two rivals still stand.
+    EXPECT_EQ(News(), Army(2)->armyName + " felled your tower!");
     EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
 }
@@ -301,6 +305,39 @@ TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeL
     }
 }
 
+TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
+    const auto weaken = [](int army) {
+        const Ref<Health> tower = Building<TowerDefense>(army)->GetHealth();
+        tower->DecrementHp(tower->CurrentHp() - 1, {}, {});
+    };
+    weaken(RIVAL);
+    FindComponent<CheatsManager>()->FinishTimer();
+    ASSERT_TRUE(AdvanceUntil([] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(RIVAL)); }));
+    Step();
+    EXPECT_EQ(News(), Army(RIVAL)->armyName + ", the weakest, is out!");
+
+    weaken(PLAYER);
+    FindComponent<CheatsManager>()->FinishTimer();
+    AwaitGameOver();
+    EXPECT_EQ(News(), "You were the weakest: you are out!");
+}
+
+TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
+    const std::string says = "Sudden death: the weakest goes out!";
+    const auto data = Content::Injected<GameData>();
+    data->gameDuration = 1;
+    for (const bool first : {true, false}) {
+        FindComponent<TimeManager>()->StartTimer();
+        Advance(data->gameDuration + 0.5);
+        EXPECT_EQ(News() == says, first);
+        FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true,
+                                                OutCause::TIME_UP);
+        AwaitGameOver();
+        StartMatch();
+        Advance(1);
+    }
+}
+
 TEST_F(HudTest, AFallenTowerOffersNoRebuildAndItsArmysSitesTakeTheirBoardsDown) {
     const auto offered = [](const Ref<BuildingController>& building) {
         return building->GetTransform().Find("Panel/Recipe")->LocalScale().x > 0;
@@ -402,7 +439,7 @@ TEST_F(HudTest, ASoldierWithoutACommanderIsNamedByItsArmyUntilTheResultIsIn) {
     EXPECT_EQ(News(), "Bo attacked your Tower!");
     FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false, OutCause::TOWER_FELLED);
     attack();
-    EXPECT_EQ(News(), "Bo won the game!");
+    EXPECT_EQ(News(), "Bo felled your tower!");
 }
 
 /// The player stands at its barracks for the first time, with the price of many soldiers.
