@@ -103,9 +103,9 @@ void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winn
         using enum InGameManager::EndGameState;
         // Nobody has won yet when the player goes out while two rivals stand.
         case LOST:
-            return InfoLogMessage(decidedBy == OutCause::TIME_UP ? _youWeakestText
-                                                                 : WithName(_felledYourTowerText, NameOf(*winner)),
-                                  _endGameDelay);
+            return InfoLogMessage(
+                decidedBy == OutCause::TIME_UP ? _youWeakestText : WithName(_felledYourTowerText, NameOf(*winner)),
+                _endGameDelay);
         case WON: return InfoLogMessage(WithName(_wonText, InColorOf(*winner, _youText)), _endGameDelay);
         case DRAW: return InfoLogMessage(_drawText, _endGameDelay);
     }

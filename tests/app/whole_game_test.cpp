@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/ai/hero_ai.h"
 #include "game/army/army_runtime_set.h"
-#include "game/buildings/building_events.h"
 #include "game/buildings/barracks_controller.h"
+#include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/buildings/unit_builder_events.h"
@@ -326,9 +326,8 @@ struct Deeds {
         Content::Injected<BuildingBuiltEvent>()->AddEventListener([tally = tally](Ref<EntityBehavior> built) {
             ++(*tally)[built->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()].built;
         });
-        Content::Injected<UnitBuyEvent>()->AddEventListener([tally = tally](Ref<UnitBuilderController> buyer, auto) {
-            ++(*tally)[ArmyOf(*buyer)].bought;
-        });
+        Content::Injected<UnitBuyEvent>()->AddEventListener(
+            [tally = tally](Ref<UnitBuilderController> buyer, auto) { ++(*tally)[ArmyOf(*buyer)].bought; });
         Watch();
     }
 
@@ -357,36 +356,40 @@ TEST_F(WholeGameTest, AnArmyThatIsOutBuildsBuysAndStrikesNothingMoreAndNeverCome
     Launch(11, PlayerKind::IDLE);
     series->Begin();
     const auto armies = Content::Injected<ArmyRuntimeSet>();
-    const auto soldiersOf = [&](const Ref<ArmyData>& army) {
+    // Its hero and soldiers still standing.
+    const auto standingOf = [&](const Ref<ArmyData>& army) -> std::ptrdiff_t {
         const auto* characters = armies->GetArmy(army);
-        return characters ? std::ranges::count_if(*characters, [](const Ref<CharacterEntity>& each) {
+        if (!characters) return 0;
+        return std::ranges::count_if(*characters, [](const Ref<CharacterEntity>& each) {
             return each && each->GetEntity()->GetEntityBehavior<Health>()->IsAlive();
-        }) : 0;
+        });
     };
     // Until two rivals have built and have soldiers to lose.
     std::vector<Ref<ArmyData>> rivals(Armies().begin() + 1, Armies().end());
     series->StepUntil(
         "two armed rivals",
-        [&] { return std::ranges::count_if(rivals, [&](const auto& rival) { return soldiersOf(rival) > 2; }) >= 2; },
+        [&] { return std::ranges::count_if(rivals, [&](const auto& rival) { return standingOf(rival) > 2; }) >= 2; },
         150);
-    std::ranges::sort(rivals, std::ranges::greater{}, soldiersOf);
+    std::ranges::sort(rivals, std::ranges::greater{}, standingOf);
     const Ref<ArmyData> felled = rivals[0];
     const Ref<ArmyData> weakest = rivals[1];
 
     // One tower falls, and at the time-up another army is the weakest by far.
     Topple(felled);
-    series->StepUntil("the fall", [&] { return armies->IsOut(felled); }, 5);
+    series->StepUntil(
+        "the fall", [&] { return armies->IsOut(felled); }, 5);
     const Ref<Health> tower = BuildingOf<TowerDefense>(weakest)->GetHealth();
     tower->DecrementHp(tower->CurrentHp() - 1, nullptr, {});
     FindComponent<CheatsManager>()->FinishTimer();
-    series->StepUntil("the time-up", [&] { return armies->IsOut(weakest); }, 5);
+    series->StepUntil(
+        "the time-up", [&] { return armies->IsOut(weakest); }, 5);
 
     Deeds deeds;
     for (int second = 0; second < 40 && Content::Injected<InGameState>()->IsPlaying(); ++second) {
         Wait(1);
         deeds.Watch();
         for (const Ref<ArmyData>& out : {felled, weakest}) {
-            EXPECT_EQ(soldiersOf(out), 0) << out->armyName << " at " << second << " s";
+            EXPECT_EQ(standingOf(out), 0) << out->armyName << " at " << second << " s";
             EXPECT_FALSE(armies->GetArmyController(out)) << out->armyName << " came back at " << second << " s";
             for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
                 if (building->GetArmyData() != out || building->Completed()) continue;

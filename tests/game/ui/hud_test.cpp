@@ -143,7 +143,8 @@ TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheR
 TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     Building<TowerDefense>(3)->GetHealth()->DecrementHp(300, {}, {});
     const Ref<Health> winners = Building<TowerDefense>(RIVAL)->GetHealth();
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false, OutCause::TOWER_FELLED);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false,
+                                            OutCause::TOWER_FELLED);
     EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
 }
@@ -437,7 +438,8 @@ TEST_F(HudTest, ASoldierWithoutACommanderIsNamedByItsArmyUntilTheResultIsIn) {
 
     attack();
     EXPECT_EQ(News(), "Bo attacked your Tower!");
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false, OutCause::TOWER_FELLED);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false,
+                                            OutCause::TOWER_FELLED);
     attack();
     EXPECT_EQ(News(), "Bo felled your tower!");
 }
