@@ -5,10 +5,13 @@
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
 #include "game/hero/character_entity.h"
+#include "gameplay/entities/health.h"
 
 namespace game {
 
-void ArmyRuntimeSet::Describe(Type<ArmyRuntimeSet>& type) { type.Name("Army.Data.ArmyRuntimeSet"); }
+void ArmyRuntimeSet::Describe(Type<ArmyRuntimeSet>& type) {
+    type.Name("Army.Data.ArmyRuntimeSet").Inject("_armyOutEvent", &ArmyRuntimeSet::_armyOutEvent);
+}
 
 namespace {
 
@@ -112,6 +115,24 @@ Ref<CharacterEntity> ArmyRuntimeSet::Field::Closest(const std::vector<std::uniqu
         }
     }
     return closest ? closest->character : nullptr;
+}
+
+void ArmyRuntimeSet::PutOut(const Ref<ArmyData>& army, OutCause cause) {
+    if (std::exchange(Open(army).out, true)) return;
+    // A copy, since each one that falls leaves the list.
+    const Characters standing = Open(army).characters;
+    for (const Ref<CharacterEntity>& character : standing) {
+        const Ref<Health> health = character ? character->GetEntity()->GetEntityBehavior<Health>() : nullptr;
+        if (!health || !health->IsAlive()) continue;
+        health->SetInvincible(false);
+        health->DecrementHp(health->CurrentHp(), nullptr, {});
+    }
+    if (_armyOutEvent) _armyOutEvent->Trigger(army, cause);
+}
+
+bool ArmyRuntimeSet::IsOut(const Ref<ArmyData>& army) const {
+    const Army* known = Find(army);
+    return known && known->out;
 }
 
 ArmyRuntimeSet::Army* ArmyRuntimeSet::Find(const Ref<ArmyData>& army) const {

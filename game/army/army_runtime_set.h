@@ -7,6 +7,7 @@
 
 #include "engine/content/data_asset.h"
 #include "game/layer.h"
+#include "gameplay/events/game_event.h"
 
 namespace game {
 
@@ -14,6 +15,19 @@ class ArmyController;
 class CharacterEntity;
 class ArmyData;
 struct EntityRuntimeData;
+
+/// How an army went out of the match, and so how a match was decided.
+enum class OutCause {
+    /// Its tower fell to blows.
+    TOWER_FELLED,
+    /// It was the weakest when the time ran out.
+    TIME_UP,
+};
+
+/// An army is out of the match: its hero and soldiers have stood down, and nothing of it comes back.
+struct ArmyOutEvent : GameEvent<Ref<ArmyData>, OutCause> {
+    static void Describe(Type<ArmyOutEvent>& type) { DescribeChannel(type, "Army.Events.ArmyOutEvent"); }
+};
 
 /// Who fights for which army in this match, and against whom. Its lists are in order of joining; walk a copy of one
 /// if what you do may kill or enlist.
@@ -31,6 +45,11 @@ public:
         _armies.clear();
         _field.Invalidate();
     }
+
+    /// Once its tower has fallen, an army takes no further part in the match: its hero and soldiers fall at once,
+    /// and whatever would bring one back, build, buy or strike for it asks `IsOut` first. Only the first call counts.
+    void PutOut(const Ref<ArmyData>& army, OutCause cause);
+    bool IsOut(const Ref<ArmyData>& army) const;
 
     /// Its hero and soldiers; null for an army that was never added.
     const Characters* GetArmy(const Ref<ArmyData>& army) const;
@@ -68,6 +87,7 @@ private:
         std::vector<Ref<Transform>> opponentBodies;
         Ref<ArmyController> commander;
         Commanders opponentCommanders;
+        bool out = false;
     };
 
     /// Every character, by where its record stood at the frame's first search, sorted into square cells of the
@@ -118,6 +138,7 @@ private:
     /// Boxed, so that a list which was handed out stays where it is when another army joins.
     std::vector<std::unique_ptr<Army>> _armies;
     mutable Field _field;
+    Ref<ArmyOutEvent> _armyOutEvent;
 };
 
 }  // namespace game

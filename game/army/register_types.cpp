@@ -9,7 +9,7 @@ namespace game {
 
 void RegisterArmyTypes(TypeRegistry& types) {
     types.Add<ArmyData, ArmyDataSet, ArmyRuntimeSet, TransformFormation>();
-    types.Add<ArmyController, ArmyControllerKilledEvent, ArmyRangeUpdatedEvent>();
+    types.Add<ArmyController, ArmyControllerKilledEvent, ArmyRangeUpdatedEvent, ArmyOutEvent>();
 }
 
 }  // namespace game

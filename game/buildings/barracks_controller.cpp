@@ -76,6 +76,9 @@ void BarracksController::OnUnitBuy(Ref<UnitBuilderController> buyer, Ref<UnitDat
 
 void BarracksController::Build(const Ref<UnitData>& unitData, const Ref<UnitBuilderController>& buyer) {
     if (!_inventoryData->CanBuy(buyer, unitData->resourceRewardData, unitData->amount)) return;
+    // The soldier is the army's: its buyer may be dead by then.
+    const Ref<ArmyData> army = buyer->GetEntity()->GetEntityBehavior<ArmyController>()->GetArmyData();
+    if (_armyRuntimeSet->IsOut(army)) return;
     ++_currentlyBuilt;
     buyer->Spend(unitData->resourceRewardData, _buildingController->GetBuildingData()->Name(),
                  GetTransform().Position(), unitData->amount);
@@ -83,14 +86,14 @@ void BarracksController::Build(const Ref<UnitData>& unitData, const Ref<UnitBuil
     if (_spawnIntroAnimatorEffect) _spawnIntroAnimatorEffect->SetActive(_currentlyBuilt < 2);
     spawnUnitIntroEffects.Trigger();
 
-    // The soldier is the army's: its buyer may be dead by then.
-    const Ref<ArmyData> army = buyer->GetEntity()->GetEntityBehavior<ArmyController>()->GetArmyData();
     Sequence::Run({this, [unitData, army](BarracksController& self) { self.Spawn(unitData, army); }},
                   _spawnUnitAnimDelay);
 }
 
 void BarracksController::Spawn(const Ref<UnitData>& unitData, const Ref<ArmyData>& army) {
     if (!GetSceneObject().GetScene()->IsLoaded()) return;
+    // Bought just before the army went out: nobody is left to lead it.
+    if (_armyRuntimeSet->IsOut(army)) return FinishSpawn();
     const Vec3 position = Flat(_spawnTransform->Position() + Random().OnUnitSphere());
     const Ref<UnitController> unit = Instantiate(unitData->unitControllerTemplate,
                                                  {.parent = _inGameSpawnerRoot->InGameRoot(), .position = position});

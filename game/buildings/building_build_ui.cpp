@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/army/army_data.h"
+#include "game/army/army_runtime_set.h"
 #include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 
@@ -23,7 +24,9 @@ void BuildingBuildUI::Describe(Type<BuildingBuildUI>& type) {
         .Inject("_buildingBuildUpdatedEvent", &BuildingBuildUI::_buildingBuildUpdatedEvent)
         .Inject("_buildingBuiltEvent", &BuildingBuildUI::_buildingBuiltEvent)
         .Inject("_initEvent", &BuildingBuildUI::_initEvent)
-        .Inject("_deathEvent", &BuildingBuildUI::_deathEvent);
+        .Inject("_deathEvent", &BuildingBuildUI::_deathEvent)
+        .Inject("_armyRuntimeSet", &BuildingBuildUI::_armyRuntimeSet)
+        .Inject("_armyOutEvent", &BuildingBuildUI::_armyOutEvent);
 }
 
 void BuildingBuildUI::OnCreated() {
@@ -39,6 +42,7 @@ void BuildingBuildUI::OnCreated() {
     Listen(_initEvent, &BuildingBuildUI::OnHealthInit);
     Listen(_deathEvent, &BuildingBuildUI::OnDeath);
     Listen(_buildingBuiltEvent, &BuildingBuildUI::OnBuilt);
+    if (_armyOutEvent) Listen(_armyOutEvent, &BuildingBuildUI::OnArmyOut);
     ShowRecipe(true);
 }
 
@@ -69,11 +73,19 @@ void BuildingBuildUI::OnDeath() {
     for (const auto& [kind, row] : _resourceRewardDataToRecipeItem) {
         if (row) row->UpdateAmount(0, false);
     }
-    // The fall of the player's own tower ends the match: there is nothing to rebuild.
+    if (!Abandoned()) ShowRecipe(true);
+}
+
+void BuildingBuildUI::OnArmyOut(Ref<ArmyData> army, OutCause) {
     const Ref<BuildingController> building = GetEntity()->GetEntityBehavior<BuildingController>();
-    const bool endsTheMatch = building && building->GetArmyData() && building->GetArmyData()->isPlayer &&
-                              GetEntity()->GetEntityBehavior<TowerDefense>();
-    if (!endsTheMatch) ShowRecipe(true);
+    if (building && building->GetArmyData() == army && !building->Completed()) ShowRecipe(false);
+}
+
+bool BuildingBuildUI::Abandoned() const {
+    // A tower's fall puts its army out of the match, a moment before the match hears of it.
+    if (GetEntity()->GetEntityBehavior<TowerDefense>()) return true;
+    const Ref<BuildingController> building = GetEntity()->GetEntityBehavior<BuildingController>();
+    return building && _armyRuntimeSet && _armyRuntimeSet->IsOut(building->GetArmyData());
 }
 
 }  // namespace game

@@ -7,7 +7,10 @@
 
 namespace game {
 
+class ArmyRuntimeSet;
 class InventoryUIItem;
+enum class OutCause;
+struct ArmyOutEvent;
 
 /// The panel over a building: what its recipe still needs while it is a site, and its hit points once it has stood.
 class BuildingBuildUI : public EntityBehavior {
@@ -24,6 +27,9 @@ private:
     void OnBuilt(Ref<EntityBehavior> building);
     void OnHealthInit();
     void OnDeath();
+    void OnArmyOut(Ref<ArmyData> army, OutCause cause);
+    /// Nobody will raise it: its army is out, or is going out with this tower.
+    bool Abandoned() const;
 
     Ref<Transform> _recipesItemParent;
     /// Scaled to 1 to show the recipe, and to 0 to hide it.
@@ -35,6 +41,8 @@ private:
     Ref<BuildingBuiltEvent> _buildingBuiltEvent;
     Ref<InitEvent> _initEvent;
     Ref<DeathEvent> _deathEvent;
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
+    Ref<ArmyOutEvent> _armyOutEvent;
 
     std::map<Ref<ResourceRewardData>, Ref<InventoryUIItem>> _resourceRewardDataToRecipeItem;
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <type_traits>
+
 #include "game/ui/buyable_item.h"
 
 namespace game {
@@ -12,13 +15,22 @@ BuyableItem Offer(const Table& table, const EntityBehavior& tower, Callback<> bu
     return {"Upgrade", table.GetUpgrade(tower).price, [buy](const BuyableItem&) { buy(); }};
 }
 
-/// "10(+5)", or only "10" when the next level is the same.
+/// A fractional kind of value keeps its decimal point when it is whole, so that 1 reads "1.0" beside "0.8".
+template <class Value>
+std::string AsTheTableWritesIt(std::string number) {
+    if (std::is_floating_point_v<Value> && number.find_first_of(".en") == std::string::npos) number += ".0";
+    return number;
+}
+
+/// "10(+5)", "1.0(-0.2)", or only "10" when the next level is the same.
 template <class Table>
 std::string ValueAndGain(const Table& table, const EntityBehavior& tower) {
+    using Value = decltype(table.GetUpgrade(tower).value);
     const double value = table.GetUpgrade(tower).value;
     const double gain = table.GetNextUpdate(tower).value - value;
     // So few digits hide what a float makes of 0.8.
-    return gain == 0 ? fmt::format("{:g}", value) : fmt::format("{:g}({:+.5g})", value, gain);
+    const std::string shown = AsTheTableWritesIt<Value>(fmt::format("{:g}", value));
+    return gain == 0 ? shown : fmt::format("{}({})", shown, AsTheTableWritesIt<Value>(fmt::format("{:+.5g}", gain)));
 }
 
 }  // namespace

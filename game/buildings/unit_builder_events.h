@@ -6,6 +6,7 @@
 
 namespace game {
 
+class ResourceRewardData;
 class UnitBuilderController;
 class UnitData;
 
@@ -28,8 +29,8 @@ struct UnitBuyEvent : GameEvent<Ref<UnitBuilderController>, Ref<UnitData>> {
     static void Describe(Type<UnitBuyEvent>& type) { DescribeChannel(type, "UnitBuilder.Event.UnitBuyEvent"); }
 };
 
-/// (buyer)
-struct NotEnoughCoinsEvent : GameEvent<Ref<EntityBehavior>> {
+/// (buyer, what it has too little of)
+struct NotEnoughCoinsEvent : GameEvent<Ref<EntityBehavior>, Ref<ResourceRewardData>> {
     static void Describe(Type<NotEnoughCoinsEvent>& type) {
         DescribeChannel(type, "UnitBuilder.Event.NotEnoughCoinsEvent");
     }

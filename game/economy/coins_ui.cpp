@@ -40,8 +40,7 @@ void CoinsUI::OnUpdated(Ref<CurrencyData> currency, Ref<EntityBehavior> owner, i
 }
 
 int CoinsUI::Balance(const Ref<CurrencyData>& currency, const Ref<EntityBehavior>& owner) const {
-    if (IsFallenHero(*owner->GetEntity())) return 0;
-    return FloorToInt(currency->GetAmount(owner));
+    return FloorToInt(currency->Spendable(owner));
 }
 
 void CoinsUI::OnHeroKilled(Ref<ArmyController> hero) {

@@ -1,6 +1,7 @@
 #include "game/economy/currency_data.h"
 
 #include "engine/render/sprite.h"
+#include "game/army/army_controller.h"
 #include "game/economy/currency_reward.h"
 #include "game/hero/player_controller.h"
 #include "game/resources/resource_reward_data.h"
@@ -45,6 +46,11 @@ void CurrencyData::Init(const Hero& entity) {
 }
 
 void CurrencyData::CallInitEvent(const Hero& entity) { _currencyInitEvent->Trigger(this, entity); }
+
+float CurrencyData::Spendable(const Hero& entity) const {
+    const float amount = GetAmount(entity);
+    return IsFallenHero(*entity->GetEntity()) ? 0 : amount;
+}
 
 void CurrencyData::Collect(const Hero& entity, std::string_view fromName, float amount) {
     float& balance = _balances.Of(*entity);

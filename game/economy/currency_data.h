@@ -53,7 +53,9 @@ public:
     const Hero& PlayerEntityBehavior() const { return _playerEntityBehavior; }
 
     float GetAmount(const Hero& entity) const { return _balances.Of(*entity); }
-    bool CanBuy(const Hero& entity, float amount) const { return amount <= GetAmount(entity); }
+    /// What the hero can pay with: nothing while he is dead. Every shop asks this, or `CanBuy`.
+    float Spendable(const Hero& entity) const;
+    bool CanBuy(const Hero& entity, float amount) const { return amount <= Spendable(entity); }
     /// `fromName` is the source that analytics hears of.
     void Collect(const Hero& entity, std::string_view fromName, float amount);
     /// The balance stops at 0.

@@ -1,5 +1,6 @@
 #include "game/economy/inventory_data.h"
 
+#include "game/army/army_controller.h"
 #include "game/hero/player_controller.h"
 
 namespace game {
@@ -67,6 +68,11 @@ void InventoryData::SetAmount(const Hero& entity, const Kind& kind, float amount
 
 float InventoryData::GetAmount(const Hero& entity, const Kind& kind) const {
     return AmountIn(GetInventory(entity), kind);
+}
+
+float InventoryData::Spendable(const Hero& entity, const Kind& kind) const {
+    const float amount = GetAmount(entity, kind);
+    return IsFallenHero(*entity->GetEntity()) ? 0 : amount;
 }
 
 float InventoryData::GetCapedAmount(const Hero& entity, const Kind& kind, float amount) const {

@@ -42,9 +42,12 @@ public:
     void SetAmount(const Hero& entity, const Kind& kind, float amount);
 
     float GetAmount(const Hero& entity, const Kind& kind) const;
+    /// What the hero can pay with: nothing while he is dead, since what he carried lies on the ground then. Every
+    /// shop asks this, or `CanBuy`.
+    float Spendable(const Hero& entity, const Kind& kind) const;
     /// What a `Spend` of `amount` would really take.
     float GetCapedAmount(const Hero& entity, const Kind& kind, float amount) const;
-    bool CanBuy(const Hero& entity, const Kind& kind, float amount) const { return amount <= GetAmount(entity, kind); }
+    bool CanBuy(const Hero& entity, const Kind& kind, float amount) const { return amount <= Spendable(entity, kind); }
     const Inventory& GetInventory(const Hero& entity) const { return _inventories.Of(*entity); }
 
 private:

@@ -27,8 +27,7 @@ void InventoryUI::OnCreated() {
 
 int InventoryUI::Spendable(const Ref<EntityBehavior>& owner, const Ref<ResourceRewardData>& kind) const {
     // The announced amount is rounded: 11.6 reads 12, which does not pay for a card of 12.
-    if (IsFallenHero(*owner->GetEntity())) return 0;
-    return FloorToInt(_inventoryData->GetAmount(owner, kind));
+    return FloorToInt(_inventoryData->Spendable(owner, kind));
 }
 
 void InventoryUI::OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData> kind, int /*amount*/,

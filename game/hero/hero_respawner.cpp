@@ -2,6 +2,8 @@
 
 #include "core/toolkit/sequence.h"
 #include "engine/scene/scene.h"
+#include "game/army/army_controller.h"
+#include "game/army/army_runtime_set.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ void HeroRespawner::Describe(Type<HeroRespawner>& type) {
     type.Name("Hero.Behaviour.HeroRespawner")
         .Base<EntityBehavior>()
         .Field("_heroRespawnerData", &HeroRespawner::_heroRespawnerData)
+        .Inject("_armyRuntimeSet", &HeroRespawner::_armyRuntimeSet)
         .Inject("_deathEvent", &HeroRespawner::_deathEvent)
         .Inject("_heroDestroyedEvent", &HeroRespawner::_heroDestroyedEvent);
 }
@@ -33,8 +36,10 @@ void HeroRespawner::OnCreated() {
 
 void HeroRespawner::OnDeath() {
     const Placement placement{GetTransform().Parent(), _initialPosition, std::nullopt};
-    const auto respawn = [placement, original = _heroRespawnerData->toRespawn](Scene& level) {
-        if (!level.IsLoaded()) return;
+    // The army may go out while he is dead, as well as by his fall.
+    const auto respawn = [placement, original = _heroRespawnerData->toRespawn, armies = _armyRuntimeSet,
+                          army = ArmyOf(*GetEntity())](Scene& level) {
+        if (!level.IsLoaded() || (armies && army && armies->IsOut(army))) return;
         const Ref<SceneObject> hero = Instantiate(original, placement);
         if (!placement.parent) Scenes::Move(*hero, level);
     };

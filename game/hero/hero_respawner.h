@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ArmyRuntimeSet;
+
 struct HeroRespawnerData : DataAsset {
     static void Describe(Type<HeroRespawnerData>& type);
 
@@ -18,7 +20,7 @@ struct HeroDestroyedEvent : GameEvent<Ref<EntityBehavior>> {
     static void Describe(Type<HeroDestroyedEvent>& type) { DescribeChannel(type, "Hero.Events.HeroDestroyedEvent"); }
 };
 
-/// Replaces a dead hero with a new one where it started, unless the level has gone by then.
+/// Replaces a dead hero with a new one where it started, unless the level has gone by then or his army is out.
 class HeroRespawner : public EntityBehavior {
 public:
     static void Describe(Type<HeroRespawner>& type);
@@ -32,6 +34,7 @@ private:
     void RemoveBody();
 
     Ref<HeroRespawnerData> _heroRespawnerData;
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
     Ref<DeathEvent> _deathEvent;
     Ref<HeroDestroyedEvent> _heroDestroyedEvent;
 

@@ -61,6 +61,7 @@ void InGameManager::Describe(Type<InGameManager>& type) {
         .Inject("_analyticsManager", &InGameManager::_analyticsManager)
         .Inject("_buildingsRuntimeSet", &InGameManager::_buildingsRuntimeSet)
         .Inject("_armyDataSet", &InGameManager::_armyDataSet)
+        .Inject("_armyRuntimeSet", &InGameManager::_armyRuntimeSet)
         .Inject("_buildingDestroyedEvent", &InGameManager::_buildingDestroyedEvent)
         .Inject("_endGameEvent", &InGameManager::_endGameEvent)
         .Inject("_timeEvent", &InGameManager::_timeEvent);
@@ -116,10 +117,14 @@ void InGameManager::OnBuildingDestroyed(Ref<EntityBehavior> building) {
     const auto tower = std::ranges::find_if(_towersSet, [&](const auto& each) { return SameEntity(each, building); });
     if (_ended || tower == _towersSet.end()) return;
 
-    if (IsPlayers(*tower)) return EndGame(LOST, WinnerOver(**tower), false);
+    const Ref<ArmyData> army = (*tower)->GetArmyData();
+    const OutCause cause = _toppledByTime.contains(army) ? OutCause::TIME_UP : OutCause::TOWER_FELLED;
+    // Its hero and soldiers stand down before the result is told, so that none of them is seen to fight on.
+    _armyRuntimeSet->PutOut(army, cause);
+    if (IsPlayers(*tower)) return EndGame(LOST, WinnerOver(**tower), false, cause);
     _destroyedOpponents.insert(*tower);
     if (_destroyedOpponents.size() + 1 >= _towersSet.size()) {
-        EndGame(WON, GetPlayerBuildingController()->GetArmyData(), false);
+        EndGame(WON, GetPlayerBuildingController()->GetArmyData(), false, cause);
     }
 }
 
@@ -167,17 +172,19 @@ void InGameManager::EndTimerEndGame() {
     const auto [weakest, strongest] = std::ranges::minmax(sums, {}, &ArmyStrength::hitPoints);
     if (weakest.hitPoints == strongest.hitPoints) {
         const auto own = std::ranges::find_if(sums, [](const ArmyStrength& sum) { return sum.army->isPlayer; });
-        return EndGame(DRAW, own == sums.end() ? nullptr : own->army, true);
+        return EndGame(DRAW, own == sums.end() ? nullptr : own->army, true, OutCause::TIME_UP);
     }
+    _toppledByTime.insert(weakest.army);
     for (const Ref<BuildingController>& building : _buildingsRuntimeSet->GetBuildingControllers(weakest.army)) {
         building->ForceDestroyBuilding();
     }
 }
 
-void InGameManager::EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit) {
+void InGameManager::EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit,
+                            OutCause decidedBy) {
     if (std::exchange(_ended, true)) return;
     _inGameState->SetState(END_GAME);
-    _endGameEvent->Trigger(endGameState, armyData);
+    _endGameEvent->Trigger(endGameState, armyData, decidedBy);
 
     // A stored profile may hold any number, so both sums saturate.
     auto& profile = _playerProfile->CurrentProfile();

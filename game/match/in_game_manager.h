@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "game/army/army_runtime_set.h"
 #include "game/economy/random_name_generator.h"
 #include "game/match/in_game_state.h"
 #include "game/match/time_manager.h"
@@ -35,8 +36,8 @@ public:
 
     static void Describe(Type<InGameManager>& type);
 
-    /// Only the first call counts.
-    void EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit);
+    /// Only the first call counts. `decidedBy` is how the last army to go out went.
+    void EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit, OutCause decidedBy);
     /// A draw if all armies' buildings are equally sound; otherwise those of the weakest army fall.
     void EndTimerEndGame();
 
@@ -68,6 +69,7 @@ private:
     Ref<AnalyticsManager> _analyticsManager;
     Ref<BuildingControllerRuntimeSet> _buildingsRuntimeSet;
     Ref<ArmyDataSet> _armyDataSet;
+    Ref<ArmyRuntimeSet> _armyRuntimeSet;
     Ref<BuildingDestroyedEvent> _buildingDestroyedEvent;
     Ref<EndGameEvent> _endGameEvent;
     Ref<TimeEvent> _timeEvent;
@@ -76,15 +78,18 @@ private:
     std::vector<Ref<BuildingController>> _towersSet;
     /// A tower that is rebuilt and falls again still counts once.
     std::set<Ref<BuildingController>> _destroyedOpponents;
+    /// Those whose buildings a time-up has toppled.
+    std::set<Ref<ArmyData>> _toppledByTime;
     RandomNameGenerator _randomNameGenerator;
     bool _ended = false;
 };
 
 void Describe(EnumType<InGameManager::EndGameState>& type);
 
-/// (the player's result, the winner's army; in a draw, the player's). A loss names the army whose hit felled the
-/// player's tower, or the first rival still standing when the time-up felled it.
-struct EndGameEvent : GameEvent<InGameManager::EndGameState, Ref<ArmyData>> {
+/// (the player's result, the winner's army; in a draw, the player's; how it was decided). A loss names the army whose
+/// hit felled the player's tower, or the first rival still standing when the time-up felled it. A draw is always
+/// decided by the time.
+struct EndGameEvent : GameEvent<InGameManager::EndGameState, Ref<ArmyData>, OutCause> {
     static void Describe(Type<EndGameEvent>& type) { DescribeChannel(type, "Game.Events.EndGameEvent"); }
 };
 

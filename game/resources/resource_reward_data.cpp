@@ -12,6 +12,7 @@ void ResourceRewardDataSet::Describe(Type<ResourceRewardDataSet>& type) {
 void ResourceRewardData::Describe(Type<ResourceRewardData>& type) {
     type.Name("Resources.Data.ResourceRewardData")
         .Field("collectRange", &ResourceRewardData::collectRange, AtLeast{0, "a reach cannot be negative"})
+        .Field("displayName", &ResourceRewardData::displayName)
         .Field("icon", &ResourceRewardData::icon)
         .Field("gravityForce", &ResourceRewardData::gravityForce, AtLeast{0, "a force cannot be negative"})
         .Field("collectAmount", &ResourceRewardData::collectAmount, AtLeast{0, "a count cannot be negative"})

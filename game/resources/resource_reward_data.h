@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/layer.h"
 #include "gameplay/sets/data_set.h"
 
@@ -26,6 +28,8 @@ public:
     Ref<GenericDataSet<ResourceRewardData>> DataSet() const override { return _resourceRewardDataSet; }
 
     float collectRange = 1;
+    /// What texts call it, such as "wood".
+    std::string displayName;
     Ref<Sprite> icon;
     /// Pulls a pickup down, on top of gravity.
     float gravityForce = 1;

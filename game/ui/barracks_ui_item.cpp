@@ -1,6 +1,7 @@
 #include "game/ui/barracks_ui_item.h"
 
 #include <fmt/format.h>
+#include "core/toolkit/text.h"
 #include "engine/math/name_hash.h"
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
@@ -43,6 +44,8 @@ void BarracksUIItem::Describe(Type<BarracksUIItem>& type) {
     type.Name("Building.UI.BarracksUIItem")
         .Field("_notEnoughCoinsColor", &BarracksUIItem::_notEnoughCoinsColor)
         .Field("_goBackToTowerColor", &BarracksUIItem::_goBackToTowerColor)
+        .Field("_notEnoughText", &BarracksUIItem::_notEnoughText)
+        .Field("_goBackToTowerText", &BarracksUIItem::_goBackToTowerText)
         .Field("enableColorizableItems", &BarracksUIItem::enableColorizableItems)
         .Field("disableColorizableItems", &BarracksUIItem::disableColorizableItems)
         .Field("_nameText", &BarracksUIItem::_nameText)
@@ -90,7 +93,6 @@ void BarracksUIItem::Init(const Ref<UnitData>& unitData) {
 
 bool BarracksUIItem::CanBuy() const {
     return _unitData && _inventoryData->IsRegistered(_unitBuilderController) &&
-           !IsFallenHero(*_unitBuilderController->GetEntity()) &&
            _inventoryData->CanBuy(_unitBuilderController, _unitData->resourceRewardData, _unitData->amount);
 }
 
@@ -182,7 +184,7 @@ void BarracksUIItem::Buy() {
     SwitchColors();
     if (CanBuy()) return _unitBuyEvent->Trigger(_unitBuilderController, _unitData);
     Play(BUY_ANIM);
-    _notEnoughCoinsEvent->Trigger(_unitBuilderController);
+    _notEnoughCoinsEvent->Trigger(_unitBuilderController, _unitData->resourceRewardData);
     PlayNotEnoughCoins();
 }
 
@@ -197,7 +199,7 @@ void BarracksUIItem::OnBuyAnimationEnded() {
     UpdateCanBuy();
 }
 
-void BarracksUIItem::OnNotEnoughCoins(Ref<EntityBehavior> buyer) {
+void BarracksUIItem::OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData>) {
     if (!SameEntity(buyer, _unitBuilderController) || !PlayerController::IsPlayer(buyer)) return;
     StopBuyRoutine();
     UpdateCanBuy();
@@ -233,13 +235,14 @@ void BarracksUIItem::SwitchColors() {
 }
 
 void BarracksUIItem::PlayNotEnoughCoins() {
-    _tooltipText->SetText("NOT ENOUGH COIN");
+    const std::string shortOf = ToLetterCase(_unitData->resourceRewardData->displayName, LetterCase::UPPER);
+    _tooltipText->SetText(ReplaceAll(_notEnoughText, "{0}", shortOf));
     _tooltipText->SetColor(_notEnoughCoinsColor);
     PlayTooltip();
 }
 
 void BarracksUIItem::PlayGoBackToYourTower() {
-    _tooltipText->SetText("GO BACK TO YOUR TOWER");
+    _tooltipText->SetText(_goBackToTowerText);
     _tooltipText->SetColor(_goBackToTowerColor);
     PlayTooltip();
 }

@@ -75,11 +75,14 @@ private:
     void OnBuyAnimationEnded();
     void OnPointerDown();
     void OnUnitBuy(Ref<UnitBuilderController> buyer, Ref<UnitData> unitData);
-    void OnNotEnoughCoins(Ref<EntityBehavior> buyer);
+    void OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf);
     void OnInventoryUpdated(Ref<EntityBehavior> owner, Ref<ResourceRewardData> kind, int amount, int delta);
 
     /// Of the tooltip.
     Color _notEnoughCoinsColor{1, 0, 0, 1};
+    /// {0}: the name of what is short, in capitals.
+    std::string _notEnoughText = "NOT ENOUGH {0}";
+    std::string _goBackToTowerText = "GO BACK TO YOUR TOWER";
     Color _goBackToTowerColor{0, 1, 0, 1};
     /// For when the player can pay, and cannot.
     ColorizableItems enableColorizableItems;

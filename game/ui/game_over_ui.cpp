@@ -20,6 +20,12 @@ void GameOverUI::Describe(Type<GameOverUI>& type) {
         .Field("_xpTweener", &GameOverUI::_xpTweener)
         .Field("_xpRewardText", &GameOverUI::_xpRewardText)
         .Field("_playerNameText", &GameOverUI::_playerNameText)
+        .Field("_victoryReasonText", &GameOverUI::_victoryReasonText)
+        .Field("_defeatReasonText", &GameOverUI::_defeatReasonText)
+        .Field("_lastTowerStandingText", &GameOverUI::_lastTowerStandingText)
+        .Field("_wonAtTimeUpText", &GameOverUI::_wonAtTimeUpText)
+        .Field("_towerFellText", &GameOverUI::_towerFellText)
+        .Field("_lostAtTimeUpText", &GameOverUI::_lostAtTimeUpText)
         .Field("_celebrationFXContainer", &GameOverUI::_celebrationFXContainer)
         .Inject("_playerProfile", &GameOverUI::_playerProfile)
         .Inject("_endGameEvent", &GameOverUI::_endGameEvent);
@@ -38,7 +44,10 @@ void GameOverUI::OnCreated() {
 
 void GameOverUI::OnStarted() { _previousXp = _playerProfile->CurrentProfile().xp; }
 
-void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>) {
+void GameOverUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData>, OutCause decidedBy) {
+    const bool atTimeUp = decidedBy == OutCause::TIME_UP;
+    if (_victoryReasonText) _victoryReasonText->SetText(atTimeUp ? _wonAtTimeUpText : _lastTowerStandingText);
+    if (_defeatReasonText) _defeatReasonText->SetText(atTimeUp ? _lostAtTimeUpText : _towerFellText);
     _celebrationFXContainer->SetActive(false);
     if (result != InGameManager::EndGameState::WON) return;
     Sequence::Run({_celebrationFXContainer, [](SceneObject& celebration) { celebration.SetActive(true); }},

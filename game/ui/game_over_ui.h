@@ -21,7 +21,7 @@ protected:
     void DoLeaveState() override;
 
 private:
-    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> army);
+    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> army, OutCause decidedBy);
 
     /// From the result.
     float _confettiDelay = 0.5f;
@@ -32,6 +32,13 @@ private:
     Ref<AmountTweener> _xpTweener;
     Ref<Text> _xpRewardText;
     Ref<Text> _playerNameText;
+    /// The lines under the headline that say how the match was decided.
+    Ref<Text> _victoryReasonText;
+    Ref<Text> _defeatReasonText;
+    std::string _lastTowerStandingText = "Yours is the last tower standing";
+    std::string _wonAtTimeUpText = "Time is up, and your last rival is weakest";
+    std::string _towerFellText = "Your tower has fallen";
+    std::string _lostAtTimeUpText = "Time is up, and your army is the weakest";
     Ref<SceneObject> _celebrationFXContainer;
     Ref<PlayerProfile> _playerProfile;
     Ref<EndGameEvent> _endGameEvent;

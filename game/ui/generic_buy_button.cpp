@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "engine/engine.h"
+#include "game/army/army_controller.h"
 #include "game/ui/big_number_displayer.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void GenericBuyButton::Describe(Type<GenericBuyButton>& type) {
         .Inject("_currencyData", &GenericBuyButton::_currencyData)
         .Inject("_currencyUpdatedEvent", &GenericBuyButton::_currencyUpdatedEvent)
         .Inject("_currencyInitEvent", &GenericBuyButton::_currencyInitEvent)
+        .Inject("_armyControllerKilledEvent", &GenericBuyButton::_armyControllerKilledEvent)
         .Field("currencySpriteIndex", &GenericBuyButton::currencySpriteIndex)
         .Field("currencySpriteIndexNotInteractable", &GenericBuyButton::currencySpriteIndexNotInteractable);
 }
@@ -32,6 +34,7 @@ void GenericBuyButton::OnCreated() {
     button->clickNotInteractableEvent.AddListener({this, [](GenericBuyButton&) { NotEnoughCoins().Invoke(); }});
     Listen(_currencyUpdatedEvent, &GenericBuyButton::OnCurrencyUpdated);
     Listen(_currencyInitEvent, &GenericBuyButton::OnCurrencyChanged);
+    if (_armyControllerKilledEvent) Listen(_armyControllerKilledEvent, &GenericBuyButton::OnHeroKilled);
 }
 
 void GenericBuyButton::Display(std::optional<BuyableItem> item) {
@@ -67,6 +70,10 @@ void GenericBuyButton::OnCurrencyChanged(Ref<CurrencyData> currency, Ref<EntityB
 
 void GenericBuyButton::OnCurrencyUpdated(Ref<CurrencyData> currency, Ref<EntityBehavior> owner, int) {
     OnCurrencyChanged(currency, owner);
+}
+
+void GenericBuyButton::OnHeroKilled(Ref<ArmyController> hero) {
+    if (_buyableItem && SameEntity(hero, _currencyData->PlayerEntityBehavior())) Display(_buyableItem);
 }
 
 void GenericBuyButton::OnClick() const {

@@ -8,6 +8,9 @@
 
 namespace game {
 
+class ArmyController;
+struct ArmyControllerKilledEvent;
+
 /// Puts an offer on the `AnimButton` beside it, which can be pressed only while the player's coins cover the price.
 class GenericBuyButton : public Component {
 public:
@@ -27,12 +30,15 @@ protected:
 private:
     void OnCurrencyChanged(Ref<CurrencyData> currency, Ref<EntityBehavior> owner);
     void OnCurrencyUpdated(Ref<CurrencyData> currency, Ref<EntityBehavior> owner, int amount);
+    /// A dead hero has nothing to spend.
+    void OnHeroKilled(Ref<ArmyController> hero);
     bool CanAfford(int price) const;
     void OnClick() const;
 
     Ref<CurrencyData> _currencyData;
     Ref<CurrencyUpdatedEvent> _currencyUpdatedEvent;
     Ref<CurrencyInitEvent> _currencyInitEvent;
+    Ref<ArmyControllerKilledEvent> _armyControllerKilledEvent;
     /// Into the label's sprites.
     int currencySpriteIndex = 0;
     int currencySpriteIndexNotInteractable = 0;

@@ -1,11 +1,15 @@
 #include "game/ui/info_log_ui.h"
 
 #include <fmt/format.h>
+#include "core/storage/data_cache.h"
+#include "core/toolkit/text.h"
 #include "engine/ui/text_layout.h"
 #include "game/army/army_controller.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/building_controller.h"
+#include "game/buildings/unit_builder_events.h"
 #include "game/hero/player_controller.h"
+#include "game/resources/resource_reward_data.h"
 #include "game/units/unit_controller.h"
 #include "gameplay/effects/tween_helper.h"
 
@@ -18,6 +22,11 @@ std::string InColorOf(const ArmyData& army, std::string_view text) {
 }
 
 std::string NameOf(const ArmyData& army) { return InColorOf(army, army.armyName); }
+
+/// Whether this profile has been told what a sudden death decides.
+constexpr const char* SUDDEN_DEATH_TOLD = "sudden_death_told";
+
+std::string WithName(std::string_view text, std::string_view name) { return ReplaceAll(text, "{0}", name); }
 
 const ArmyData& AttackingArmy(const Entity& attacker) {
     if (const Ref<ArmyData> army = ArmyOf(attacker)) return *army;
@@ -32,13 +41,24 @@ void InfoLogUI::Describe(Type<InfoLogUI>& type) {
         .Field("displayTime", &InfoLogUI::displayTime, AtLeast{0, "a time cannot be negative"})
         .Field("_endGameDelay", &InfoLogUI::_endGameDelay, AtLeast{0, "a time cannot be negative"})
         .Field("_showNotEnoughCoins", &InfoLogUI::_showNotEnoughCoins)
+        .Field("_wonText", &InfoLogUI::_wonText)
+        .Field("_youText", &InfoLogUI::_youText)
+        .Field("_felledYourTowerText", &InfoLogUI::_felledYourTowerText)
+        .Field("_youWeakestText", &InfoLogUI::_youWeakestText)
+        .Field("_weakestText", &InfoLogUI::_weakestText)
+        .Field("_drawText", &InfoLogUI::_drawText)
+        .Field("_suddenDeathText", &InfoLogUI::_suddenDeathText)
+        .Field("_suddenDeathDelay", &InfoLogUI::_suddenDeathDelay)
+        .Field("_notEnoughText", &InfoLogUI::_notEnoughText)
         .Field("infoLogText", &InfoLogUI::infoLogText)
         .Sibling("canvasGroup", &InfoLogUI::canvasGroup)
         .Inject("_inGameState", &InfoLogUI::_inGameState)
         .Inject("_endGameEvent", &InfoLogUI::_endGameEvent)
         .Inject("_buildingBuiltEvent", &InfoLogUI::_buildingBuiltEvent)
         .Inject("_buildingAttackedEvent", &InfoLogUI::_buildingAttackedEvent)
-        .Inject("_notEnoughCoinsEvent", &InfoLogUI::_notEnoughCoinsEvent);
+        .Inject("_notEnoughCoinsEvent", &InfoLogUI::_notEnoughCoinsEvent)
+        .Inject("_armyOutEvent", &InfoLogUI::_armyOutEvent)
+        .Inject("_timeEvent", &InfoLogUI::_timeEvent);
 }
 
 void InfoLogUI::OnCreated() {
@@ -48,6 +68,8 @@ void InfoLogUI::OnCreated() {
     Listen(_buildingBuiltEvent, &InfoLogUI::OnBuildingBuilt);
     Listen(_buildingAttackedEvent, &InfoLogUI::OnBuildingAttacked);
     Listen(_notEnoughCoinsEvent, &InfoLogUI::OnNotEnoughCoins);
+    Listen(_armyOutEvent, &InfoLogUI::OnArmyOut);
+    Listen(_timeEvent, &InfoLogUI::OnTime);
     canvasGroup->SetAlpha(0);
 }
 
@@ -76,17 +98,37 @@ void InfoLogUI::OnBuildingAttacked(Ref<BuildingController> building, Ref<EntityB
                    0);
 }
 
-void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
+void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause decidedBy) {
     switch (result) {
         using enum InGameManager::EndGameState;
-        case LOST: return InfoLogMessage(NameOf(*winner) + " won the game!", _endGameDelay);
-        case WON: return InfoLogMessage(InColorOf(*winner, "YOU") + " won the game!", _endGameDelay);
-        case DRAW: return InfoLogMessage("It's a draw!", _endGameDelay);
+        // Nobody has won yet when the player goes out while two rivals stand.
+        case LOST:
+            return InfoLogMessage(
+                decidedBy == OutCause::TIME_UP ? _youWeakestText : WithName(_felledYourTowerText, NameOf(*winner)),
+                _endGameDelay);
+        case WON: return InfoLogMessage(WithName(_wonText, InColorOf(*winner, _youText)), _endGameDelay);
+        case DRAW: return InfoLogMessage(_drawText, _endGameDelay);
     }
 }
 
-void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer) {
-    if (_showNotEnoughCoins && PlayerController::IsPlayer(buyer)) InfoLogMessage("Not enough coins!", 0);
+void InfoLogUI::OnArmyOut(Ref<ArmyData> army, OutCause cause) {
+    // The player's own going out is told with the result, which follows at once.
+    if (cause == OutCause::TIME_UP && !army->isPlayer && _inGameState->IsPlaying()) {
+        InfoLogMessage(WithName(_weakestText, NameOf(*army)), 0);
+    }
+}
+
+void InfoLogUI::OnTime(TimeManager::State state, bool changed, float) {
+    if (state != TimeManager::State::OVER_TIME || !changed || DataCache::GetBool(SUDDEN_DEATH_TOLD)) return;
+    DataCache::SetBool(SUDDEN_DEATH_TOLD, true);
+    DataCache::Save();
+    InfoLogMessage(_suddenDeathText, _suddenDeathDelay);
+}
+
+void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf) {
+    if (_showNotEnoughCoins && PlayerController::IsPlayer(buyer)) {
+        InfoLogMessage(WithName(_notEnoughText, EscapeTags(shortOf->displayName)), 0);
+    }
 }
 
 }  // namespace game

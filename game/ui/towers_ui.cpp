@@ -173,7 +173,7 @@ void TowersUI::OnBuildingHpUpdated(Ref<Health> health) {
     ShowRival(shown);
 }
 
-void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner) {
+void TowersUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause) {
     using enum InGameManager::EndGameState;
     // The crown goes to the rivals' bar on a loss, so that bar shows the rival who won and not the last one hit.
     if (winner && !winner->isPlayer) {

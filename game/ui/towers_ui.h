@@ -47,7 +47,7 @@ private:
     void OnStateChanged(InGameState::StateEnum state);
     void FillTowers();
     void OnBuildingHpUpdated(Ref<Health> health);
-    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner);
+    void OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause);
     static bool IsRivals(const Ref<Health>& tower);
     /// The rivals' bar now stands for this tower.
     void ShowRival(const Ref<Health>& tower);

@@ -7,12 +7,18 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ai/hero_ai.h"
+#include "game/army/army_runtime_set.h"
 #include "game/buildings/barracks_controller.h"
+#include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
+#include "game/buildings/unit_builder_controller.h"
+#include "game/buildings/unit_builder_events.h"
 #include "game/economy/currency_data.h"
 #include "game/economy/market_controller.h"
+#include "game/hero/character_entity.h"
 #include "game/level/level_manager.h"
 #include "game/match/cheats_manager.h"
+#include "game/match/in_game_state.h"
 #include "game/profile/player_profile.h"
 #include "gameplay/entities/health.h"
 #include "gameplay/flow/game_flow.h"
@@ -390,6 +396,94 @@ TEST_F(WholeGameTest, ALevelThatCannotLoadSendsThePlayerHomeWithAWordAndTheNextP
     series->Begin();
     EXPECT_EQ(Scenes::All().back()->Name(), "scenes/levels/dunes");
     EXPECT_FALSE(Shows(NOTICE));
+}
+
+/// What each army does from the moment it is made: buildings raised, soldiers bought, and blows dealt.
+struct Deeds {
+    Deeds() {
+        Content::Injected<BuildingBuiltEvent>()->AddEventListener([tally = tally](Ref<EntityBehavior> built) {
+            ++(*tally)[built->GetEntity()->GetEntityBehavior<BuildingController>()->GetArmyData()].built;
+        });
+        Content::Injected<UnitBuyEvent>()->AddEventListener(
+            [tally = tally](Ref<UnitBuilderController> buyer, auto) { ++(*tally)[ArmyOf(*buyer)].bought; });
+        Watch();
+    }
+
+    /// Listens to the blows that land on whatever has come into the world since the last call.
+    void Watch() {
+        for (const Ref<Health>& health : FindComponents<Health>()) {
+            if (!watched.insert(health->GetEntity()).second) continue;
+            Content::Injected<HpUpdateEvent>()->AddEventListener(
+                *health, [tally = tally](Ref<EntityBehavior> from, int) {
+                    if (!from) return;  // a heal
+                    if (const Ref<ArmyData> army = game::ArmyOf(*from->GetEntity())) ++(*tally)[army].blows;
+                });
+        }
+    }
+
+    struct Count {
+        int built = 0;
+        int bought = 0;
+        int blows = 0;
+    };
+    std::shared_ptr<std::map<Ref<ArmyData>, Count>> tally = std::make_shared<std::map<Ref<ArmyData>, Count>>();
+    std::set<Ref<Entity>> watched;
+};
+
+TEST_F(WholeGameTest, AnArmyThatIsOutBuildsBuysAndStrikesNothingMoreAndNeverComesBack) {
+    Launch(11, PlayerKind::IDLE);
+    series->Begin();
+    const auto armies = Content::Injected<ArmyRuntimeSet>();
+    // Its hero and soldiers still standing.
+    const auto standingOf = [&](const Ref<ArmyData>& army) -> std::ptrdiff_t {
+        const auto* characters = armies->GetArmy(army);
+        if (!characters) return 0;
+        return std::ranges::count_if(*characters, [](const Ref<CharacterEntity>& each) {
+            return each && each->GetEntity()->GetEntityBehavior<Health>()->IsAlive();
+        });
+    };
+    // Until two rivals have built and have soldiers to lose.
+    std::vector<Ref<ArmyData>> rivals(Armies().begin() + 1, Armies().end());
+    series->StepUntil(
+        "two armed rivals",
+        [&] { return std::ranges::count_if(rivals, [&](const auto& rival) { return standingOf(rival) > 2; }) >= 2; },
+        150);
+    std::ranges::sort(rivals, std::ranges::greater{}, standingOf);
+    const Ref<ArmyData> felled = rivals[0];
+    const Ref<ArmyData> weakest = rivals[1];
+
+    // One tower falls, and at the time-up another army is the weakest by far.
+    Topple(felled);
+    series->StepUntil(
+        "the fall", [&] { return armies->IsOut(felled); }, 5);
+    const Ref<Health> tower = BuildingOf<TowerDefense>(weakest)->GetHealth();
+    tower->DecrementHp(tower->CurrentHp() - 1, nullptr, {});
+    FindComponent<CheatsManager>()->FinishTimer();
+    series->StepUntil(
+        "the time-up", [&] { return armies->IsOut(weakest); }, 5);
+
+    Deeds deeds;
+    for (int second = 0; second < 40 && Content::Injected<InGameState>()->IsPlaying(); ++second) {
+        Wait(1);
+        deeds.Watch();
+        for (const Ref<ArmyData>& out : {felled, weakest}) {
+            EXPECT_EQ(standingOf(out), 0) << out->armyName << " at " << second << " s";
+            EXPECT_FALSE(armies->GetArmyController(out)) << out->armyName << " came back at " << second << " s";
+            for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
+                if (building->GetArmyData() != out || building->Completed()) continue;
+                EXPECT_EQ(building->GetTransform().Find("Panel/Recipe")->LocalScale().x, 0)
+                    << out->armyName << "'s " << building->GetSceneObject().Name() << " offers a rebuild";
+            }
+        }
+    }
+    for (const Ref<ArmyData>& out : {felled, weakest}) {
+        const Deeds::Count done = (*deeds.tally)[out];
+        EXPECT_EQ(done.built, 0) << out->armyName;
+        EXPECT_EQ(done.bought, 0) << out->armyName;
+        EXPECT_EQ(done.blows, 0) << out->armyName;
+    }
+    // The army still standing plays on meanwhile, so the counts can see a deed.
+    EXPECT_GT((*deeds.tally)[rivals[2]].blows + (*deeds.tally)[rivals[2]].built + (*deeds.tally)[rivals[2]].bought, 0);
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {

@@ -118,7 +118,7 @@ void MatchRecord::OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> he
 
 void MatchRecord::OnKilled(Ref<ArmyController> hero) { ++_deeds[hero->GetArmyData()].deaths; }
 
-void MatchRecord::OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner) {
+void MatchRecord::OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause) {
     _result = result;
     _winner = winner;
 }

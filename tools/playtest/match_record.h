@@ -54,7 +54,7 @@ private:
     void OnBought(Ref<UnitBuilderController> buyer, Ref<UnitData> unit);
     void OnCoinsChanged(Ref<CurrencyData> coins, Ref<EntityBehavior> hero, int amount);
     void OnKilled(Ref<ArmyController> hero);
-    void OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner);
+    void OnEnded(InGameManager::EndGameState result, Ref<ArmyData> winner, OutCause);
 
     double _seconds = 0;
     /// Since when, and from where, the player has dragged its hero without getting anywhere.

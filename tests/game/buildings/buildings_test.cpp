@@ -313,11 +313,17 @@ TEST_F(TowerTest, ItHealsItsOwnHeroWhileItStands) {
     EXPECT_EQ(DamageOf(hero), 90);
 }
 
-TEST_F(TowerTest, TheTablesDescribeTheNextStep) {
+TEST_F(TowerTest, TheTablesDescribeTheNextStepAndAFractionalValueKeepsItsPointWhenWhole) {
     EXPECT_EQ(data->damage.GetDescription(*tower), "Damage 10(+5)");
-    EXPECT_EQ(data->fireRate.GetDescription(*tower), "Fire rate 1(-0.2) s");
-    data->fireRate.IncLevel(*tower);
-    EXPECT_EQ(data->fireRate.GetDescription(*tower), "Fire rate 0.8 s");
+    data->damage.IncLevel(*tower);
+    EXPECT_EQ(data->damage.GetDescription(*tower), "Damage 15");
+
+    data->fireRate.upgradeLevels = {{20, 2}, {35, 1}, {55, 0.8f}, {80, 0.65f}, {0, 0.65f}};
+    for (const char* expected : {"Fire rate 2.0(-1.0) s", "Fire rate 1.0(-0.2) s", "Fire rate 0.8(-0.15) s",
+                                 "Fire rate 0.65 s", "Fire rate 0.65 s"}) {
+        EXPECT_EQ(data->fireRate.GetDescription(*tower), expected);
+        data->fireRate.IncLevel(*tower);
+    }
 }
 
 TEST_F(TowerTest, OnlyThePlayerAtItsOwnTowerOpensThePanelAndAnUpgradeCostsCoins) {
@@ -353,6 +359,25 @@ TEST_F(TowerTest, OnlyThePlayerAtItsOwnTowerOpensThePanelAndAnUpgradeCostsCoins)
     Advance(0.3);
     EXPECT_EQ(group->Alpha(), 0);
     EXPECT_FALSE(group->BlocksRaycasts());
+}
+
+TEST_F(TowerTest, ADeadHeroAtHisOwnTowerHasNothingToSpendOnItsUpgrades) {
+    const auto button = PartOf<TowerDefenseUI>(tower)->GetSceneObject().GetComponentInChildren<AnimButton>();
+    const auto owner = Hero(
+        blue, {3, 0, 0},
+        R"("TowerDefenseUpgraderController": {}, "VirtualCamera": {}, "PlayerController": {"_virtualCamera": "@"},)");
+    const auto coins = Content::Injected<CurrencyData>();
+    coins->Init(owner);
+    coins->SetAmount(owner, 500);
+    Advance(0.3);
+    ASSERT_TRUE(button->Interactable());
+
+    owner->GetHealth()->DecrementHp(owner->GetHealth()->CurrentHp(), nullptr, {});
+    Advance(0.3);
+    EXPECT_FALSE(button->Interactable());
+    button->clickEvent.Invoke();
+    EXPECT_EQ(coins->GetAmount(owner), 500);
+    EXPECT_EQ(data->damage.GetUpgrade(*tower).value, 10);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/physics/box_collider.h"
+#include "game/ai/hero_ai.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
 #include "game/hero/character_mover.h"
@@ -30,7 +31,9 @@ protected:
         ShippedMatchTest::SetUp();
         StartMatch();
         for (int army = RIVAL; army < 4; ++army) {
+            // Bots that neither fight nor plan: a rival that fells the player's tower ends his match, and him with it.
             Hero(army)->GetEntity()->GetEntityBehavior<FighterController>()->SetEnabled(false);
+            Hero(army)->GetEntity()->GetEntityBehavior<HeroAI>()->SetEnabled(false);
             Hero(army)->GetEntity()->GetTransform().SetPosition({army * 4.0f, 0, 29});
         }
         mover = Hero(PLAYER)->GetEntity()->GetEntityBehavior<CharacterMover>();

@@ -75,8 +75,9 @@ class MatchResultTest : public ShippedMatchTest {
 protected:
     void SetUp() override {
         ShippedMatchTest::SetUp();
-        Content::Injected<EndGameEvent>()->AddEventListener(
-            [this](InGameManager::EndGameState result, Ref<ArmyData> army) { results.emplace_back(result, army); });
+        Content::Injected<EndGameEvent>()->AddEventListener([this](InGameManager::EndGameState result,
+                                                                   Ref<ArmyData> army,
+                                                                   OutCause) { results.emplace_back(result, army); });
         Content::Injected<PlayerProfile>()->CurrentProfile().tuto = false;  // the tutorial would hold the match still
         StartMatch();
         cheats = FindComponent<CheatsManager>();

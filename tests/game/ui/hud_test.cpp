@@ -1,3 +1,4 @@
+#include <map>
 #include <numbers>
 #include <ranges>
 
@@ -12,9 +13,13 @@
 #include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
+#include "game/match/cheats_manager.h"
+#include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
+#include "game/match/time_manager.h"
 #include "game/ui/barracks_ui.h"
 #include "game/ui/barracks_ui_item.h"
+#include "game/ui/info_log_ui.h"
 #include "game/units/unit_controller.h"
 #include "game/units/unit_data.h"
 #include "gameplay/widgets/clear_of_hud.h"
@@ -141,7 +146,8 @@ TEST_F(HudTest, AFallenRivalHandsTheBarToTheWeakestStandingAndTheBadgeCountsTheR
 TEST_F(HudTest, OnALossTheRivalsBarShowsTheWinner) {
     Building<TowerDefense>(3)->GetHealth()->DecrementHp(300, {}, {});
     const Ref<Health> winners = Building<TowerDefense>(RIVAL)->GetHealth();
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false,
+                                            OutCause::TOWER_FELLED);
     EXPECT_EQ(Reads("Rivals/Name"), Army(RIVAL)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(winners->CurrentHp()));
 }
@@ -153,7 +159,8 @@ TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) 
     tower->GetHealth()->DecrementHp(10, Enlist(2, "data/units/archer"), {});
     ASSERT_EQ(tower->FelledBy(), Army(2));
     Advance(tower->GetBuildingData()->destroyDelay + 0.1);
-    EXPECT_EQ(News(), Army(2)->armyName + " won the game!");
+    // Nobody has won yet: two rivals still stand.
+    EXPECT_EQ(News(), Army(2)->armyName + " felled your tower!");
     EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
 }
@@ -309,14 +316,54 @@ TEST_F(HudTest, ABuildingsBarGivesWayToThePlayersHeroBehindItAndComesBackWhenHeL
     }
 }
 
-TEST_F(HudTest, AFallenRivalTowerOffersItsRebuildButThePlayersOwnDoesNotSinceItsFallEndsTheMatch) {
-    for (const auto& [army, offered] : {std::pair{RIVAL, true}, {PLAYER, false}}) {
+TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
+    const auto weaken = [](int army) {
+        const Ref<Health> tower = Building<TowerDefense>(army)->GetHealth();
+        tower->DecrementHp(tower->CurrentHp() - 1, {}, {});
+    };
+    weaken(RIVAL);
+    FindComponent<CheatsManager>()->FinishTimer();
+    ASSERT_TRUE(AdvanceUntil([] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(RIVAL)); }));
+    Step();
+    EXPECT_EQ(News(), Army(RIVAL)->armyName + ", the weakest, is out!");
+
+    weaken(PLAYER);
+    FindComponent<CheatsManager>()->FinishTimer();
+    AwaitGameOver();
+    EXPECT_EQ(News(), "You were the weakest: you are out!");
+}
+
+TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
+    const std::string says = "Sudden death: the weakest goes out!";
+    const auto data = Content::Injected<GameData>();
+    data->gameDuration = 1;
+    for (const bool first : {true, false}) {
+        FindComponent<TimeManager>()->StartTimer();
+        Advance(data->gameDuration + 0.5);
+        EXPECT_EQ(News() == says, first);
+        FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true,
+                                                OutCause::TIME_UP);
+        AwaitGameOver();
+        StartMatch();
+        Advance(1);
+    }
+}
+
+TEST_F(HudTest, AFallenTowerOffersNoRebuildAndItsArmysSitesTakeTheirBoardsDown) {
+    const auto offered = [](const Ref<BuildingController>& building) {
+        return building->GetTransform().Find("Panel/Recipe")->LocalScale().x > 0;
+    };
+    // Sites of the rival that goes out, and of one that plays on.
+    ASSERT_TRUE(offered(Building<BarracksController>(RIVAL)));
+    ASSERT_TRUE(offered(Building<BarracksController>(2)));
+    for (const int army : {RIVAL, PLAYER}) {
         const Ref<BuildingController> tower = Building<TowerDefense>(army);
         tower->DebugDoKill();
         Advance(0.5);
-        const Transform& recipe = *tower->GetTransform().Find("Panel/Recipe");
-        EXPECT_EQ(recipe.LocalScale().x > 0, offered) << Army(army)->armyName;
+        EXPECT_FALSE(offered(tower)) << Army(army)->armyName;
+        EXPECT_FALSE(offered(Building<BarracksController>(army))) << Army(army)->armyName;
     }
+    EXPECT_TRUE(offered(Building<BarracksController>(2)));
 }
 
 TEST_F(HudTest, TheCounterWeighsTheSoldiersOfItsOwnHero) {
@@ -401,9 +448,10 @@ TEST_F(HudTest, ASoldierWithoutACommanderIsNamedByItsArmyUntilTheResultIsIn) {
 
     attack();
     EXPECT_EQ(News(), "Bo attacked your Tower!");
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::LOST, Army(RIVAL), false,
+                                            OutCause::TOWER_FELLED);
     attack();
-    EXPECT_EQ(News(), "Bo won the game!");
+    EXPECT_EQ(News(), "Bo felled your tower!");
 }
 
 /// The player stands at its barracks for the first time, with the price of many soldiers.
@@ -559,6 +607,32 @@ TEST_F(ShopTest, ADeadHeroHasNothingToSpendUntilTheNextOneComes) {
     EXPECT_EQ(Reads("Purse/Coins/Amount"), "7");
 }
 
+TEST_F(ShopTest, ACardThatCannotBePaidSaysWhatIsShortAndSoDoesTheNews) {
+    const std::map<std::string, std::pair<std::string, std::string>> says = {
+        {"swordsman", {"NOT ENOUGH WOOD", "Not enough wood!"}},
+        {"archer", {"NOT ENOUGH STONE", "Not enough stone!"}},
+        {"brute", {"NOT ENOUGH WOOD", "Not enough wood!"}}};
+    // The shipped line keeps quiet about failed purchases.
+    const Ref<InfoLogUI> news = FindComponent<InfoLogUI>();
+    news->GetType().FindField("_showNotEnoughCoins")->Set(news.Get(), true);
+    const auto& items = FindComponent<BarracksUI>()->Items();
+    ASSERT_EQ(items.size(), says.size());
+    for (const Ref<BarracksUIItem>& each : items) {
+        const UnitData& unit = *each->GetUnitData();
+        // Plenty of every other kind, so that only its own price is short.
+        for (const auto& kind : Content::Injected<ResourceRewardDataSet>()->List()) {
+            inventory->SetAmount(Hero(PLAYER), kind, kind == unit.resourceRewardData ? unit.amount - 1 : 500);
+        }
+        Advance(0.5);
+        ASSERT_TRUE(finger.Press(each->GetTransform().Find("Card")->GetSceneObject()));
+        Advance(0.1);
+        finger.Lift();
+        Advance(0.3);
+        EXPECT_EQ(each->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), says.at(unit.Name()).first);
+        EXPECT_EQ(News(), says.at(unit.Name()).second);
+    }
+}
+
 TEST_F(ShopTest, HoldingBuysEverFasterUntilTheFingerLifts) {
     Hold(0.9);
     EXPECT_EQ(bought, 2);
@@ -578,7 +652,7 @@ TEST_F(ShopTest, RunningOutEndsTheHoldAndGreysTheCardUntilThereIsEnoughAgain) {
     Afford(5.5f);
     Hold(1.8);
     EXPECT_EQ(bought, 5);
-    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH COIN");
+    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH WOOD");
     EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DISABLED);
     EXPECT_EQ(portrait.GrayscaleAmount(), 1);
 
@@ -635,7 +709,7 @@ TEST_F(ShopTest, TheHerosDeathClosesIt) {
 
 TEST_F(ShopTest, TheEndOfTheMatchClosesIt) {
     Hold(0.1);
-    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true);
+    FindComponent<InGameManager>()->EndGame(InGameManager::EndGameState::DRAW, Army(PLAYER), true, OutCause::TIME_UP);
     ExpectClosed();
 }
 

@@ -48,16 +48,28 @@ TEST_F(ScreensTest, SeatsBeyondTheScreensAreReportedAndStillCounted) {
     EXPECT_EQ(Reads("Matchmaking/Count"), "5 / 5");
 }
 
-TEST_F(ScreensTest, EachResultShowsItsOwnScreenAndItsOwnGain) {
-    const std::tuple<InGameManager::EndGameState, std::string, const char*> results[] = {
-        {WON, "GameOver/Victory", "(+20)"}, {LOST, "GameOver/Defeat", "(+5)"}, {DRAW, "GameOver/Draw", "(+10)"}};
-    for (const auto& [result, screen, gain] : results) {
+/// How wide the label draws its text, as a share of its own width.
+float Filled(const Text& label) {
+    return label.PreferredSize(HORIZONTAL) * label.FittedFontSize() / label.FontSize() /
+           label.GetRectTransform().Size().x;
+}
+
+TEST_F(ScreensTest, EachResultShowsItsOwnScreenItsOwnGainAndHowItWasDecided) {
+    const std::tuple<InGameManager::EndGameState, OutCause, std::string, const char*, const char*> results[] = {
+        {WON, OutCause::TOWER_FELLED, "GameOver/Victory", "(+20)", "Yours is the last tower standing"},
+        {LOST, OutCause::TIME_UP, "GameOver/Defeat", "(+5)", "Time is up, and your army is the weakest"},
+        {WON, OutCause::TIME_UP, "GameOver/Victory", "(+20)", "Time is up, and your last rival is weakest"},
+        {LOST, OutCause::TOWER_FELLED, "GameOver/Defeat", "(+5)", "Your tower has fallen"},
+        {DRAW, OutCause::TIME_UP, "GameOver/Draw", "(+10)", "Time is up, and nobody is ahead"}};
+    for (const auto& [result, cause, screen, gain, reason] : results) {
         StartMatch();
         EXPECT_FALSE(Shows("GameOver"));
-        FindComponent<InGameManager>()->EndGame(result, Army(PLAYER), false);
+        FindComponent<InGameManager>()->EndGame(result, Army(PLAYER), false, cause);
         AwaitGameOver();
         Advance(1);
-        for (const auto& other : results) EXPECT_EQ(Shows(std::get<1>(other)), std::get<1>(other) == screen);
+        for (const auto& other : results) EXPECT_EQ(Shows(std::get<2>(other)), std::get<2>(other) == screen);
+        EXPECT_EQ(Reads(screen + "/Reason"), reason);
+        EXPECT_LE(Filled(*At(screen + "/Reason")->GetComponent<Text>()), 1) << reason;
         EXPECT_EQ(Reads("Reward/Gain"), gain);
         EXPECT_EQ(Shows("GameOver/Confetti"), result == WON);
         EXPECT_TRUE(ScriptedFinger::CanReach(*At("PlayAgainButton")));
@@ -67,7 +79,7 @@ TEST_F(ScreensTest, EachResultShowsItsOwnScreenAndItsOwnGain) {
     Advance(0.5);
     EXPECT_TRUE(Shows("PlayButton"));
     EXPECT_TRUE(Shows("HomeScene"));
-    EXPECT_EQ(Reads("Profile/Xp/Bar/Points"), "20 / 35");  // 35 points: 20 into the second level
+    EXPECT_EQ(Reads("Profile/Xp/Bar/Points"), "10 / 55");  // 60 points: 10 into the third level
     EXPECT_EQ(GameFlow::Instance()->GetInt(GameFlowParameters::EndState), 0);
 }
 
@@ -82,12 +94,6 @@ TEST_F(ScreensTest, ANameThatIsStillBeingTypedIsSavedByPlay) {
     EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("name":"Player One")"));
     ASSERT_TRUE(AdvanceUntil([&] { return state->IsPlaying(); }));
     EXPECT_EQ(Reads("Blue/Hero/Plate/Name"), "Player One");
-}
-
-/// How wide the label draws its text, as a share of its own width.
-float Filled(const Text& label) {
-    return label.PreferredSize(HORIZONTAL) * label.FittedFontSize() / label.FontSize() /
-           label.GetRectTransform().Size().x;
 }
 
 TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
@@ -107,7 +113,7 @@ TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
         } else {
             EXPECT_THAT(label.GetText(), AllOf(StartsWith("WWW"), EndsWith("\u2026"))) << label.GetText();
         }
-        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true);
+        FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true, OutCause::TIME_UP);
         AwaitGameOver();
         const Text& over = *At("Reward/Name")->GetComponent<Text>();
         EXPECT_LE(Filled(over), 1) << name;
@@ -180,7 +186,7 @@ TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     EXPECT_NE(Reads("Safe/Clock/Time"), clock);
     EXPECT_NE(bot(), standing);
 
-    FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false);
+    FindComponent<InGameManager>()->EndGame(DRAW, Army(PLAYER), false, OutCause::TIME_UP);
     AwaitGameOver();
     StartMatch();
     Advance(2);
