@@ -278,9 +278,14 @@ void WorldLayout::PlaceAll() {
         };
         std::optional<Vec2> move = turn.need == HELD ? std::optional(piece._lastMove)
                                                      : ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
-        // What the player needs and cannot rise clear, as a badge under the top of the screen, moves any way.
-        if (!move && needed && kind == Moves::RISE)
-            move = ShortestClearMove(body, start, Moves::SLIDE, mostRise, room, inTheWay);
+        // What the player needs and cannot rise clear, as a badge under the top of the screen, moves any way, and as
+        // much further as the HUD over it is tall: the top bar alone is taller than a few badges.
+        if (!move && needed && kind == Moves::RISE) {
+            float over = 0;
+            for (const Rect& area : hud)
+                if (Over(area, Moved(body, start))) over = std::max(over, area.height);
+            move = ShortestClearMove(body, start, Moves::SLIDE, mostRise + over, room, inTheWay);
+        }
         if (!move) {
             // It gives way at once: one that faded out would lie on the other for as long as it takes.
             piece._lastAt.reset();
