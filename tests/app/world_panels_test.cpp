@@ -102,7 +102,13 @@ std::vector<std::string> Faults() {
                 faults.push_back("the player's hero lies under " + piece.name);
         }
         const auto plate = std::ranges::find(seen, PlayerArmy()->armyName + "'s plate", &Seen::name);
-        if (plate != seen.end() && plate->at.y - hero[0].Max().y > plate->at.height)
+        // Where it would stand at his head, were the screen's edge and the HUD not in the way: only they may lift it.
+        const auto headRoomTaken = [&](const Rect& at) {
+            const Rect overHead(at.x, hero[0].Max().y, at.width, at.height);
+            return !screen.Contains(overHead.Min()) || !screen.Contains(overHead.Max()) ||
+                   std::ranges::any_of(HudArea::Taken(), [&](const Rect& area) { return area.Overlaps(overHead); });
+        };
+        if (plate != seen.end() && plate->at.y - hero[0].Max().y > plate->at.height && !headRoomTaken(plate->at))
             faults.push_back("the player's plate stands more than its height over his head");
     }
     return faults;
