@@ -1,6 +1,8 @@
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
+#include "game/hero/character_entity.h"
 #include "game/hero/character_mover.h"
 #include "game/hero/fighter_controller.h"
 #include "game/level/level_data.h"
@@ -20,6 +22,9 @@ protected:
         Content::Injected<GameData>()->gameDuration = 100000;
         Content::Load<TowerDefenseData>("data/buildings/tower/defense")->attackRange = 0.5f;
         Content::Load<HealthData>("data/hero/tuning/health")->startHp = 1000000;
+        // The towers shoot at nothing, and over the minutes of virtual time that these tests take, the soldiers who
+        // march on would fell the player's: the match would end with him lost, and his hero would stand still.
+        Content::Load<HealthData>("data/buildings/tower/player_health")->startHp = 1000000;
         const auto all = Content::Load<LevelDataSet>("data/match/levels/all");
         for (const auto& level : std::vector(all->List())) {
             if (level->scene.ScenePath() != fmt::format("scenes/levels/{}", GetParam())) all->Remove(level);
@@ -86,6 +91,18 @@ protected:
                 meetings.emplace_back(skew, away);
         }
         return meetings;
+    }
+
+    /// How far the hero gets along `way` from `from`, up to `length`, before a solid stands square in his way. He
+    /// slides along what he merely grazes.
+    float Open(const Vec3& from, const Vec3& way, float length) const {
+        std::array<RaycastHit, 8> hits;
+        const float radius = Hero(PLAYER)->GetEntity()->GetEntityBehavior<CharacterEntity>()->Radius() - 0.05f;
+        const int count = Physics::SphereCast({from + UP * (radius + 0.05f), way}, radius, length, hits);
+        for (const RaycastHit& hit : std::span(hits.data(), count)) {
+            if (hit.collider->Layer() == 0 && Dot(Flat(hit.normal), way) < -0.5f) return hit.distance;
+        }
+        return length;
     }
 
     Ref<CharacterMover> mover;
@@ -155,6 +172,65 @@ TEST_P(SlidingTest, AHeroPushedAtAFaceSlidesAlongIt) {
         }
     }
     EXPECT_GT(faces, 100);
+}
+
+/// A rival's building felled by the hero's own blows, as in a match, and the way he walks off its rubble.
+struct Felling {
+    const char* kind;
+    std::function<bool(const BuildingController&)> is;
+};
+
+// The hero who fells a rival's market, barracks or tower and stands on its rubble walks off it whichever way the
+// player pushes: left for 4 s, then up for 2 s, as a player who found himself held there once pushed in vain.
+TEST_P(SlidingTest, AHeroOnTheRubbleOfARivalsFelledBuildingWalksOffIt) {
+    const std::vector<Felling> fellings{
+        {"market", [](const BuildingController& b) { return b.GetBuildingData()->buildingName == "Market"; }},
+        {"barracks", [](const BuildingController& b) { return b.GetBuildingData()->buildingName == "Barracks"; }},
+        {"tower", [](const BuildingController& b) { return bool(b.GetEntity()->GetEntityBehavior<TowerDefense>()); }},
+    };
+    int walks = 0;
+    for (const Felling& felling : fellings) {
+        // The base right of the player's.
+        Ref<BuildingController> building;
+        for (const auto& each : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
+            const Vec3 at = each->GetTransform().Position();
+            if (at.x > 10 && at.z < -10 && felling.is(*each)) building = each;
+        }
+        ASSERT_TRUE(building) << felling.kind;
+        if (!building->Completed()) Raise(building);
+        Advance(3);
+        ASSERT_TRUE(building->Completed()) << felling.kind;
+
+        const Bounds bounds = building->GetEntity()->GetComponent<BoxCollider>()->WorldBounds();
+        const Vec3 middle = Flat(bounds.center);
+        PlaceAt(middle - RIGHT * (bounds.Extents().x + 1.2f));
+        Steer(RIGHT);
+        ASSERT_TRUE(AdvanceUntil([&] { return !building->Completed(); }, 300)) << GetParam() << " " << felling.kind;
+        Advance(2);
+        // Three armies stand yet: the match goes on.
+        ASSERT_TRUE(state->IsPlaying()) << GetParam() << " " << felling.kind;
+
+        // He comes onto the rubble from each side and each corner, as far as it lets him, and then pushes.
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 onto = Turned(RIGHT, side * 45.0f);
+            PlaceAt(middle - onto * (Length(Flat(bounds.Extents())) + 1.2f));
+            Steer(onto);
+            Advance(1);
+            for (const auto& [push, seconds] : {std::pair(-RIGHT, 4.0), std::pair(FORWARD, 2.0)}) {
+                const Vec3 from = Body().Position();
+                // As far as he can go before a neighbouring solid stands square in his way, which holds him rightly.
+                const float open = Open(from, push, 1.5f * static_cast<float>(seconds));
+                if (open < 1) continue;
+                ++walks;
+                Steer(push);
+                Advance(seconds);
+                EXPECT_GT(Dot(Body().Position() - from, push), open - 0.5f)
+                    << GetParam() << " " << felling.kind << " come onto from side " << side << ", at (" << from.x
+                    << ", " << from.z << ") pushed (" << push.x << ", " << push.z << "), open for " << open << " m";
+            }
+        }
+    }
+    EXPECT_GT(walks, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SlidingTest, testing::Values("meadow", "frost", "dunes"));
