@@ -53,13 +53,13 @@ protected:
         Step(4);
     }
 
-    /// The solids of the quarter in front of the player's base, of its base and of the middle.
-    static std::vector<Ref<BoxCollider>> Solids() {
+    /// The solids of the quarter in front of the player's base, of its base and of the middle, or of all the arena.
+    static std::vector<Ref<BoxCollider>> Solids(bool everywhere = false) {
         std::vector<Ref<BoxCollider>> solids;
         for (const auto& box : FindComponents<BoxCollider>()) {
             const Bounds bounds = box->WorldBounds();
-            if (box->Layer() == 0 && bounds.center.x < 3 && bounds.center.z < 3 && bounds.size.x < 20 &&
-                bounds.size.z < 20)
+            if (box->Layer() == 0 && (everywhere || (bounds.center.x < 3 && bounds.center.z < 3)) &&
+                bounds.size.x < 20 && bounds.size.z < 20)
                 solids.push_back(box);
         }
         return solids;
@@ -231,6 +231,48 @@ TEST_P(SlidingTest, AHeroOnTheRubbleOfARivalsFelledBuildingWalksOffIt) {
         }
     }
     EXPECT_GT(walks, 30);
+}
+
+// Between the end of a hedge, a wall of ice or a ridge and the wall of the arena, or between two solids, a hero
+// pushed through the gap at a slant goes through it along the solid that he leans on.
+TEST_P(SlidingTest, AHeroPushedAtASlantGoesThroughAGapBesideASolid) {
+    int gaps = 0;
+    for (const Ref<BoxCollider>& solid : Solids(true)) {
+        // A node is felled by the hero who leans on it, and harvesting holds him.
+        if (!solid || solid->GetSceneObject().Name().find("Tree") != std::string::npos ||
+            solid->GetSceneObject().Name().find("Rock") != std::string::npos)
+            continue;
+        const Bounds bounds = solid->WorldBounds();
+        for (const Vec3& outwards : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+            const float reach = std::abs(Dot(bounds.Extents(), outwards));
+            const Vec3 end = Flat(bounds.center) + outwards * reach;
+            // The gap beyond that end: open for the hero's width, and closed within 9 m, as by the wall in the dunes.
+            const auto hit = Physics::Raycast({end + outwards * 0.05f + UP, outwards}, 9);
+            if (!hit) continue;
+            const float width = hit->distance + 0.05f;
+            if (width < 1.3f) continue;
+            const Vec3 across = Cross(outwards, UP);
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vec3 along = across * sign;
+                const float flank = std::abs(Dot(bounds.Extents(), across));
+                const Vec3 entry = end + outwards * (width / 2) - along * std::max(flank - 0.6f, 0.0f);
+                // Degrees from head-on: into the end of the solid, then into the far side of the gap.
+                for (const float degrees : {30.0f, 45.0f, 70.0f, -30.0f, -45.0f, -70.0f}) {
+                    PlaceAt(entry);
+                    if (Distance(Flat(Body().Position()), entry) > 0.1f) break;  // no room to stand
+                    const Vec3 into = degrees > 0 ? -outwards : outwards;
+                    const float turn = glm::radians(std::abs(degrees));
+                    Steer(into * std::cos(turn) + along * std::sin(turn));
+                    Advance(3);
+                    ++gaps;
+                    EXPECT_GT(Dot(Body().Position() - entry, along), 2 * flank + 1)
+                        << GetParam() << " " << solid->GetSceneObject().Name() << " gap " << width << " m beyond ("
+                        << end.x << ", " << end.z << ") at " << degrees;
+                }
+            }
+        }
+    }
+    EXPECT_GT(gaps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SlidingTest, testing::Values("meadow", "frost", "dunes"));
