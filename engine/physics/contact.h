@@ -36,7 +36,9 @@ struct Collision {
 /// Implement this in a component beside a collider, or beside its body, to hear of its solid contacts after each fixed
 /// step. One of the two colliders must belong to a body that is not kinematic.
 ///
-/// A contact also ends when a collider is switched off or becomes a trigger. One with a destroyed collider just stops.
+/// A contact also ends when a collider is switched off, destroyed or becomes a trigger. The end of one with a destroyed
+/// collider reaches the other side only, and its `Collision::collider` then leads nowhere, though it still equals the
+/// one that began the contact.
 class IContactHandler {
 public:
     virtual ~IContactHandler() = default;

@@ -67,14 +67,18 @@ void ContactTracker::Gather(const btPersistentManifold& manifold) {
 }
 
 void ContactTracker::Deliver(const Touch& touch, Phase phase) {
-    if (!touch.older.collider || !touch.younger.collider) return;
+    // A destroyed collider hears nothing more, but the one that it touched hears the end: without it, that one would
+    // hold on to the contact for good.
+    if ((!touch.older.collider || !touch.younger.collider) && phase != Phase::END) return;
 
     Collision collision{touch.younger.collider, touch.older.collider, touch.points, touch.pointCount};
     for (const Side* side : {&touch.older, &touch.younger}) {
-        SceneObject& object = side->collider->GetSceneObject();
-        Deliver(object, collision, touch.isTrigger, phase);
-        if (side->body && &side->body->GetSceneObject() != &object) {
-            Deliver(side->body->GetSceneObject(), collision, touch.isTrigger, phase);
+        if (side->collider) {
+            SceneObject& object = side->collider->GetSceneObject();
+            Deliver(object, collision, touch.isTrigger, phase);
+            if (side->body && &side->body->GetSceneObject() != &object) {
+                Deliver(side->body->GetSceneObject(), collision, touch.isTrigger, phase);
+            }
         }
         std::swap(collision.collider, collision.ownCollider);
         for (ContactPoint& point : collision.points) point.normal = -point.normal;

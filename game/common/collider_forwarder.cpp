@@ -20,11 +20,4 @@ void ColliderForwarder::OnContactEnd(const Collision& collision) {
     collideExitEvent.Invoke(*this, collision);
 }
 
-void ColliderForwarder::Update() {
-    for (std::size_t i = collisions.size(); i-- > 0;) {
-        // A listener may have disabled this, which empties the list.
-        if (i < collisions.size() && !collisions[i].collider) OnContactEnd(Collision(collisions[i]));
-    }
-}
-
 }  // namespace game

@@ -8,8 +8,7 @@
 
 namespace game {
 
-/// Lets a component elsewhere hear this object's solid contacts. A contact with something destroyed ends within a
-/// frame.
+/// Lets a component elsewhere hear this object's solid contacts.
 class ColliderForwarder : public Component, public IContactHandler {
 public:
     using ColliderDelegate = Event<ColliderForwarder&, const Collision&>;
@@ -32,8 +31,6 @@ protected:
     void OnDeactivated() override { collisions.clear(); }
 
 private:
-    void Update() override;
-
     Ref<Collider> col;
     std::vector<Collision> collisions;
 };

@@ -22,10 +22,16 @@ constexpr float WALL_GAP = 0.008f;
 /// A corner has two walls, and rounding one may take another turn.
 constexpr int MAX_SLIDES = 3;
 
-Vec3 DominantAxis(const Vec3& offset) {
-    if (std::abs(offset.z) > std::abs(offset.x)) return FORWARD * Sign(offset.z);
-    if (std::abs(offset.x) > std::abs(offset.z)) return RIGHT * Sign(offset.x);
-    return {};
+/// Along an axis, from a character at `position` into the face of `obstacle` that he touches: the face across whose
+/// span he stands. Beyond the ends of both, he touches a corner, and that lies along neither face.
+Vec3 FaceOf(const Collider& obstacle, const Vec3& position) {
+    const Bounds bounds = obstacle.WorldBounds();
+    const Vec3 min = bounds.Min();
+    const Vec3 max = bounds.Max();
+    const bool acrossX = position.x > min.x && position.x < max.x;
+    const bool acrossZ = position.z > min.z && position.z < max.z;
+    if (acrossX == acrossZ) return {};
+    return acrossX ? FORWARD * Sign(bounds.center.z - position.z) : RIGHT * Sign(bounds.center.x - position.x);
 }
 
 }  // namespace
@@ -187,8 +193,8 @@ void CharacterMover::Move(const Vec3& push) {
 Vec3 CharacterMover::SteerAlongWalls(const Vec3& push) {
     std::erase_if(_walls,
                   [&](const Wall& wall) { return !wall.collider || !_obstacleLayer.Contains(wall.collider->Layer()); });
-    // A touch right on a corner, as far along one face as along the other, lies along neither: it is the sphere cast
-    // that takes the character round it. Steering by it would find every push head-on, and hold him there for good.
+    // A touch on a corner lies along neither face: it is the sphere cast that takes the character round it. Steering by
+    // it would find pushes head-on that go past it, and hold him there.
     std::array<const Wall*, 2> faced{};
     std::size_t count = 0;
     for (const Wall& wall : _walls) {
@@ -230,8 +236,9 @@ void CharacterMover::OnContactEnd(ColliderForwarder&, const Collision& collision
 bool CharacterMover::Register(const Collision& collision) {
     if (!_obstacleLayer.Contains(collision.collider->Layer())) return false;
     // The face that he touches now: one who rounds a corner in touch with the obstacle has left the face that he met
-    // first, and a push along the new one must not count as a push into the old.
-    const Vec3 normal = DominantAxis(collision.Points().front().point - GetTransform().Position());
+    // first, and a push along the new one must not count as a push into the old. Where the contact lies on that face
+    // says nothing: on a corner it leans as much to one face as to the other.
+    const Vec3 normal = FaceOf(*collision.collider, GetTransform().Position());
     const auto known = std::ranges::find(_walls, collision.collider, &Wall::collider);
     if (known != _walls.end()) {
         known->normal = normal;

@@ -77,7 +77,7 @@ protected:
 private:
     struct Wall {
         Ref<Collider> collider;
-        /// Along an axis, from the character into the face that he touches now; zero right on a corner.
+        /// Along an axis, from the character into the face that he touches now; zero on a corner.
         Vec3 normal;
     };
 

@@ -46,7 +46,7 @@ private:
         if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->AddForce(force);
     }
     void Note(const char* what, const Ref<Collider>& other) {
-        _heard.push_back(fmt::format("{} {}", what, other->Name()));
+        _heard.push_back(fmt::format("{} {}", what, other ? other->Name() : "(gone)"));
     }
 
     std::vector<std::string> _heard;
@@ -162,7 +162,7 @@ TEST_F(PhysicsTest, AWalkerIsHeldByAWallAndSlidesAlongItInOneContact) {
     EXPECT_THAT(wall->Take(), ElementsAre("begin Walker", "end Walker"));
 }
 
-TEST_F(PhysicsTest, AContactEndsWhenItsPartnerChangesButJustStopsWhenItIsDestroyed) {
+TEST_F(PhysicsTest, AContactEndsWhenItsPartnerChangesOrIsDestroyed) {
     const struct {
         void (*change)(Collider& wall);
         std::vector<std::string> heard;
@@ -178,7 +178,9 @@ TEST_F(PhysicsTest, AContactEndsWhenItsPartnerChangesButJustStopsWhenItIsDestroy
              wall.GetTransform().SetLocalScale({1, 1.2f, 1});
          },
          {}},
-        {[](Collider& wall) { Destroy(wall.GetSceneObject()); }, {}},
+        {[](Collider& wall) { Destroy(wall.GetSceneObject()); }, {"end (gone)"}},
+        {[](Collider& wall) { Destroy(wall); }, {"end (gone)"}},
+        {[](Collider& wall) { wall.GetSceneObject().SetActive(false); }, {"end Wall"}},
         {[](Collider& wall) {
              wall.GetSceneObject().SetActive(false);
              wall.GetSceneObject().SetActive(true);

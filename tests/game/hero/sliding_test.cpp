@@ -1,7 +1,9 @@
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "game/ai/hero_ai.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
+#include "game/hero/character_entity.h"
 #include "game/hero/character_mover.h"
 #include "game/hero/fighter_controller.h"
 #include "game/level/level_data.h"
@@ -21,6 +23,9 @@ protected:
         Content::Injected<GameData>()->gameDuration = 100000;
         Content::Load<TowerDefenseData>("data/buildings/tower/defense")->attackRange = 0.5f;
         Content::Load<HealthData>("data/hero/tuning/health")->startHp = 1000000;
+        // The towers shoot at nothing, and over the minutes of virtual time that these tests take, the soldiers who
+        // march on would fell the player's: the match would end with him lost, and his hero would stand still.
+        Content::Load<HealthData>("data/buildings/tower/player_health")->startHp = 1000000;
         const auto all = Content::Load<LevelDataSet>("data/match/levels/all");
         for (const auto& level : std::vector(all->List())) {
             if (level->scene.ScenePath() != fmt::format("scenes/levels/{}", GetParam())) all->Remove(level);
@@ -31,7 +36,7 @@ protected:
         ShippedMatchTest::SetUp();
         StartMatch();
         for (int army = RIVAL; army < 4; ++army) {
-            // Bots that neither fight nor plan: a rival that fells the player's tower ends his match, and him with it.
+            // Bots that neither fight nor plan, so that nothing but the player's hero moves.
             Hero(army)->GetEntity()->GetEntityBehavior<FighterController>()->SetEnabled(false);
             Hero(army)->GetEntity()->GetEntityBehavior<HeroAI>()->SetEnabled(false);
             Hero(army)->GetEntity()->GetTransform().SetPosition({army * 4.0f, 0, 29});
@@ -51,13 +56,13 @@ protected:
         Step(4);
     }
 
-    /// The solids of the quarter in front of the player's base, of its base and of the middle.
-    static std::vector<Ref<BoxCollider>> Solids() {
+    /// The solids of the quarter in front of the player's base, of its base and of the middle, or of all the arena.
+    static std::vector<Ref<BoxCollider>> Solids(bool everywhere = false) {
         std::vector<Ref<BoxCollider>> solids;
         for (const auto& box : FindComponents<BoxCollider>()) {
             const Bounds bounds = box->WorldBounds();
-            if (box->Layer() == 0 && bounds.center.x < 3 && bounds.center.z < 3 && bounds.size.x < 20 &&
-                bounds.size.z < 20)
+            if (box->Layer() == 0 && (everywhere || (bounds.center.x < 3 && bounds.center.z < 3)) &&
+                bounds.size.x < 20 && bounds.size.z < 20)
                 solids.push_back(box);
         }
         return solids;
@@ -89,6 +94,18 @@ protected:
                 meetings.emplace_back(skew, away);
         }
         return meetings;
+    }
+
+    /// How far the hero gets along `way` from `from`, up to `length`, before a solid stands square in his way. He
+    /// slides along what he merely grazes.
+    float Open(const Vec3& from, const Vec3& way, float length) const {
+        std::array<RaycastHit, 8> hits;
+        const float radius = Hero(PLAYER)->GetEntity()->GetEntityBehavior<CharacterEntity>()->Radius() - 0.05f;
+        const int count = Physics::SphereCast({from + UP * (radius + 0.05f), way}, radius, length, hits);
+        for (const RaycastHit& hit : std::span(hits.data(), count)) {
+            if (hit.collider->Layer() == 0 && Dot(Flat(hit.normal), way) < -0.5f) return hit.distance;
+        }
+        return length;
     }
 
     Ref<CharacterMover> mover;
@@ -158,6 +175,107 @@ TEST_P(SlidingTest, AHeroPushedAtAFaceSlidesAlongIt) {
         }
     }
     EXPECT_GT(faces, 100);
+}
+
+/// A rival's building felled by the hero's own blows, as in a match, and the way he walks off its rubble.
+struct Felling {
+    const char* kind;
+    std::function<bool(const BuildingController&)> is;
+};
+
+// The hero who fells a rival's market, barracks or tower and stands on its rubble walks off it whichever way the
+// player pushes: left for 4 s, then up for 2 s, as a player who found himself held there once pushed in vain.
+TEST_P(SlidingTest, AHeroOnTheRubbleOfARivalsFelledBuildingWalksOffIt) {
+    const std::vector<Felling> fellings{
+        {"market", [](const BuildingController& b) { return b.GetBuildingData()->buildingName == "Market"; }},
+        {"barracks", [](const BuildingController& b) { return b.GetBuildingData()->buildingName == "Barracks"; }},
+        {"tower", [](const BuildingController& b) { return bool(b.GetEntity()->GetEntityBehavior<TowerDefense>()); }},
+    };
+    int walks = 0;
+    for (const Felling& felling : fellings) {
+        // The base right of the player's.
+        Ref<BuildingController> building;
+        for (const auto& each : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
+            const Vec3 at = each->GetTransform().Position();
+            if (at.x > 10 && at.z < -10 && felling.is(*each)) building = each;
+        }
+        ASSERT_TRUE(building) << felling.kind;
+        if (!building->Completed()) Raise(building);
+        Advance(3);
+        ASSERT_TRUE(building->Completed()) << felling.kind;
+
+        const Bounds bounds = building->GetEntity()->GetComponent<BoxCollider>()->WorldBounds();
+        const Vec3 middle = Flat(bounds.center);
+        PlaceAt(middle - RIGHT * (bounds.Extents().x + 1.2f));
+        Steer(RIGHT);
+        ASSERT_TRUE(AdvanceUntil([&] { return !building->Completed(); }, 300)) << GetParam() << " " << felling.kind;
+        Advance(2);
+        // Three armies stand yet: the match goes on.
+        ASSERT_TRUE(state->IsPlaying()) << GetParam() << " " << felling.kind;
+
+        // He comes onto the rubble from each side and each corner, as far as it lets him, and then pushes.
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 onto = Turned(RIGHT, side * 45.0f);
+            PlaceAt(middle - onto * (Length(Flat(bounds.Extents())) + 1.2f));
+            Steer(onto);
+            Advance(1);
+            for (const auto& [push, seconds] : {std::pair(-RIGHT, 4.0), std::pair(FORWARD, 2.0)}) {
+                const Vec3 from = Body().Position();
+                // As far as he can go before a neighbouring solid stands square in his way, which holds him rightly.
+                const float open = Open(from, push, 1.5f * static_cast<float>(seconds));
+                if (open < 1) continue;
+                ++walks;
+                Steer(push);
+                Advance(seconds);
+                EXPECT_GT(Dot(Body().Position() - from, push), open - 0.5f)
+                    << GetParam() << " " << felling.kind << " come onto from side " << side << ", at (" << from.x
+                    << ", " << from.z << ") pushed (" << push.x << ", " << push.z << "), open for " << open << " m";
+            }
+        }
+    }
+    EXPECT_GT(walks, 30);
+}
+
+// Between the end of a hedge, a wall of ice or a ridge and the wall of the arena, or between two solids, a hero
+// pushed through the gap at a slant goes through it along the solid that he leans on.
+TEST_P(SlidingTest, AHeroPushedAtASlantGoesThroughAGapBesideASolid) {
+    int gaps = 0;
+    for (const Ref<BoxCollider>& solid : Solids(true)) {
+        // A node is felled by the hero who leans on it, and harvesting holds him.
+        if (!solid || solid->GetSceneObject().Name().find("Tree") != std::string::npos ||
+            solid->GetSceneObject().Name().find("Rock") != std::string::npos)
+            continue;
+        const Bounds bounds = solid->WorldBounds();
+        for (const Vec3& outwards : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+            const float reach = std::abs(Dot(bounds.Extents(), outwards));
+            const Vec3 end = Flat(bounds.center) + outwards * reach;
+            // The gap beyond that end: open for the hero's width, and closed within 9 m, as by the wall in the dunes.
+            const auto hit = Physics::Raycast({end + outwards * 0.05f + UP, outwards}, 9);
+            if (!hit) continue;
+            const float width = hit->distance + 0.05f;
+            if (width < 1.3f) continue;
+            const Vec3 across = Cross(outwards, UP);
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vec3 along = across * sign;
+                const float flank = std::abs(Dot(bounds.Extents(), across));
+                const Vec3 entry = end + outwards * (width / 2) - along * std::max(flank - 0.6f, 0.0f);
+                // Degrees from head-on: into the end of the solid, then into the far side of the gap.
+                for (const float degrees : {30.0f, 45.0f, 70.0f, -30.0f, -45.0f, -70.0f}) {
+                    PlaceAt(entry);
+                    if (Distance(Flat(Body().Position()), entry) > 0.1f) break;  // no room to stand
+                    const Vec3 into = degrees > 0 ? -outwards : outwards;
+                    const float turn = glm::radians(std::abs(degrees));
+                    Steer(into * std::cos(turn) + along * std::sin(turn));
+                    Advance(3);
+                    ++gaps;
+                    EXPECT_GT(Dot(Body().Position() - entry, along), 2 * flank + 1)
+                        << GetParam() << " " << solid->GetSceneObject().Name() << " gap " << width << " m beyond ("
+                        << end.x << ", " << end.z << ") at " << degrees;
+                }
+            }
+        }
+    }
+    EXPECT_GT(gaps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SlidingTest, testing::Values("meadow", "frost", "dunes"));
