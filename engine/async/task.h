@@ -21,7 +21,11 @@ protected:
         template <class Frame>
         void await_suspend(std::coroutine_handle<Frame> coroutine) const noexcept {
             const auto promise = coroutine.promise().promise;
+            // GCC 12 takes the moved optional of a shared pointer for uninitialised once the frame is inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
             auto value = std::move(coroutine.promise().value);
+#pragma GCC diagnostic pop
             const std::exception_ptr error = coroutine.promise().TakeError();
             coroutine.destroy();
             error ? promise.Reject(error) : promise.Resolve(std::move(*value));
