@@ -51,8 +51,8 @@ TEST_F(BackOfficeTest, ALoginOpensTheSessionOnce) {
 }
 
 TEST_F(BackOfficeTest, ALoginWhoseTokenIsNoTokenLeavesTheSessionClosed) {
-    for (const std::string token : {std::string("   "), std::string(""), std::string("t1\\r\\nX-Injected: 1"),
-                                    std::string("t 1"), std::string(5000, 't'), std::string("t1\\u0000")}) {
+    for (const std::string& token : {std::string("   "), std::string(""), std::string("t1\\r\\nX-Injected: 1"),
+                                     std::string("t 1"), std::string(5000, 't'), std::string("t1\\u0000")}) {
         server.Route("/*", {.body = R"({"status":1,"data":{"token":")" + token + R"(","deviceId":"phone-7"}})"});
         Settle(MemberController::Login("ada@example.test", "hunter2"));
         EXPECT_FALSE(MemberController::IsSessionOpen()) << token;
