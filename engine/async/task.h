@@ -21,14 +21,16 @@ protected:
         template <class Frame>
         void await_suspend(std::coroutine_handle<Frame> coroutine) const noexcept {
             const auto promise = coroutine.promise().promise;
-            // GCC 12 takes the moved optional of a shared pointer for uninitialised once the frame is inlined here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-            auto value = std::move(coroutine.promise().value);
-#pragma GCC diagnostic pop
-            const std::exception_ptr error = coroutine.promise().TakeError();
+            if (const std::exception_ptr error = coroutine.promise().TakeError()) {
+                coroutine.destroy();
+                promise.Reject(error);
+                return;
+            }
+            // The value itself, not its optional: GCC 12 takes a moved optional of a shared pointer for uninitialised
+            // once the frame is inlined here.
+            auto value = std::move(*coroutine.promise().value);
             coroutine.destroy();
-            error ? promise.Reject(error) : promise.Resolve(std::move(*value));
+            promise.Resolve(std::move(value));
         }
     };
 
