@@ -202,6 +202,15 @@ TEST_F(ContentCheckTest, AFileThatCannotBeReadIsNamedWithItsCause) {
              Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
          },
          "art/wide.json: Texture: file: art/wide.png is 20000 x 20000 pixels"},
+        {"a picture of too many pixels, each side within its limit",
+         [&] {
+             Write("art/wide.png", PngHeader(16384, 16384));
+             Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
+         },
+         "art/wide.json: Texture: file: art/wide.png is 16384 x 16384 pixels, and a picture can have at most 16777216"},
+        {"a target of too many pixels",
+         [&] { Write("art/wide.json", R"({"type": "RenderTexture", "size": [8192, 4096]})"); },
+         "art/wide.json: RenderTexture: size: it is 8192 x 4096 pixels, and a picture can have at most 16777216"},
         {"no picture",
          [&] {
              Write("art/wide.png", "GIF89a");
