@@ -60,6 +60,12 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
         std::string after;
         const char* complaint;
     } cases[] = {
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 5, "maxParticles": 2000000000,)",
+         "art/home.json: Chips/ParticleSystem.maxParticles: 2000000000 is more than 10000"},
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 5, "burst": 10001,)",
+         "art/home.json: Chips/ParticleSystem.burst: 10001 is more than 10000"},
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 600001,)",
+         "art/home.json: Chips/ParticleSystem.rate: 600001 is more than 600000"},
         {"data/units/swordsman.json", R"("amount": 4,)", R"("amount": -5,)",
          "data/units/swordsman.json: UnitData.amount: -5 is less than 0: a price cannot be negative"},
         {"data/buildings/barracks.json", R"("amount": 10)", R"("amount": -1)",
