@@ -127,34 +127,6 @@ private:
     int _before;
 };
 
-/// 1234567 as "1,234,567".
-std::string Grouped(std::size_t number) {
-    std::string digits = std::to_string(number);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
-}
-
-/// "a > b > c", and of a long chain its ends, which say where it starts and what made it long.
-std::string Joined(std::vector<std::string> chain) {
-    constexpr std::size_t END = 4;
-    if (chain.size() > 3 * END) {
-        const std::size_t left = chain.size() - 2 * END;
-        chain.erase(chain.begin() + END, chain.end() - END);
-        chain.insert(chain.begin() + END, fmt::format("({} more)", left));
-    }
-    return fmt::format("{}", fmt::join(chain, " > "));
-}
-
-std::size_t CountValues(const JsonValue& value) {
-    std::size_t count = 1;
-    if (value.IsArray()) {
-        for (const JsonValue& item : value.AsArray()) count += CountValues(item);
-    } else if (value.IsObject()) {
-        for (const auto& member : value.AsMembers()) count += CountValues(member.second);
-    }
-    return count;
-}
-
 /// The objects and components of an expanded object and all below it, and how deep they nest.
 void CountObjects(const JsonValue& object, int depth, ContentFiles::Made& made, int& deepest) {
     deepest = std::max(deepest, depth);
@@ -428,6 +400,42 @@ const ContentFiles::Tree& ContentFiles::ExpandTree(const std::string& path) {
     }
     _madeInAll += tree.made;
     return _trees.emplace(path, std::move(tree)).first->second;
+}
+
+void ContentFiles::CountInAll(const Made& made) {
+    if (_madeInAll.objects + made.objects > CONTENT_SHARE * MOST_OBJECTS ||
+        _madeInAll.values + made.values > CONTENT_SHARE * MOST_VALUES) {
+        throw FormatError(fmt::format(
+            "with it the content would make more than {} objects and components, or hold more than {} values, in all",
+            Grouped(CONTENT_SHARE * MOST_OBJECTS), Grouped(CONTENT_SHARE * MOST_VALUES)));
+    }
+    _madeInAll += made;
+}
+
+std::string ContentFiles::Grouped(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+std::size_t ContentFiles::CountValues(const JsonValue& value) {
+    std::size_t count = 1;
+    if (value.IsArray()) {
+        for (const JsonValue& item : value.AsArray()) count += CountValues(item);
+    } else if (value.IsObject()) {
+        for (const auto& member : value.AsMembers()) count += CountValues(member.second);
+    }
+    return count;
+}
+
+std::string ContentFiles::Joined(std::vector<std::string> chain) {
+    constexpr std::size_t END = 4;
+    if (chain.size() > 3 * END) {
+        const std::size_t left = chain.size() - 2 * END;
+        chain.erase(chain.begin() + END, chain.end() - END);
+        chain.insert(chain.begin() + END, fmt::format("({} more)", left));
+    }
+    return fmt::format("{}", fmt::join(chain, " > "));
 }
 
 void ContentFiles::Admit(Tree& tree, const std::string& path, const Tree& used) const {

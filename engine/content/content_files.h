@@ -71,8 +71,14 @@ public:
     /// The name of the asset's type; empty if it cannot be told.
     std::string TypeNameOf(const JsonValue& asset, int depth = 0);
     const Tree& ExpandTree(const std::string& path);
-    /// All that the content has made so far, which stops at `CONTENT_SHARE` times a document's budget.
-    const Made& MadeInAll() const { return _madeInAll; }
+    /// Adds to all that the content has made, or throws `FormatError` if that would pass `CONTENT_SHARE` times a
+    /// document's budget.
+    void CountInAll(const Made& made);
+    static std::size_t CountValues(const JsonValue& value);
+    /// 1234567 as "1,234,567".
+    static std::string Grouped(std::size_t number);
+    /// "a > b > c", and of a long chain its ends, which say where it starts and what made it long.
+    static std::string Joined(std::vector<std::string> chain);
 
 private:
     static void RequirePlainPath(std::string_view path);

@@ -1,4 +1,5 @@
 #include "engine/content/content_files.h"
+#include "engine/content/content_loader.h"
 #include "engine/types/bindable_event.h"
 #include "engine/types/field_limits.h"
 #include "tests/support/engine_test.h"
@@ -30,12 +31,14 @@ struct SwordData : DataAsset {
     float reach = 1;
     std::vector<Grade> grades;
     Ref<SceneObject> bearer;
+    std::vector<Ref<SwordData>> spares;
 
     static void Describe(Type<SwordData>& type) {
         type.Name("Test.SwordData")
             .Field("reach", &SwordData::reach)
             .Field("grades", &SwordData::grades)
-            .Field("bearer", &SwordData::bearer);
+            .Field("bearer", &SwordData::bearer)
+            .Field("spares", &SwordData::spares);
     }
     void OnLoaded() override {
         if (reach < 0) throw ArgumentError("reach must not be negative");
@@ -254,6 +257,49 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
               "longer.json: a0: extends: more than 64 assets would extend each other: longer/a1 > "
               "longer/a2 > longer/a3 > longer/a4 > (57 more) > longer/a62 > longer/a63 > "
               "longer/a64 > longer/a65");
+}
+
+// An asset written in place is made anew each time, so assets that hold copies of others multiply as templates do,
+// and one that holds a copy of itself, or a chain of them that name each other, goes as deep as the stack.
+TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
+    const auto refusal = [](const std::string& path) {
+        try {
+            Content::Load<Object>(path);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    Content::Define("spare0", R"({"type": "SwordData"})");
+    for (int i = 1; i <= 6; ++i) {
+        std::string copies;
+        for (int copy = 0; copy < 10; ++copy)
+            copies += fmt::format(R"({}{{"extends": "spare{}"}})", copy ? ", " : "", i - 1);
+        Content::Define(fmt::format("spare{}", i), fmt::format(R"({{"type": "SwordData", "spares": [{}]}})", copies));
+    }
+    EXPECT_EQ(Content::Load<SwordData>("spare4")->spares.at(9)->spares.at(9)->spares.size(), 10u);
+    EXPECT_THAT(refusal("spare6"), AllOf(StartsWith("spare6.json: SwordData.spares."),
+                                         HasSubstr("it would make more than 100,000 objects and components: spare6 > "
+                                                   "spare5 > spare4 > spare3")));
+
+    Content::Define("itself", R"({"type": "SwordData", "spares": [{"extends": "itself"}]})");
+    EXPECT_THAT(refusal("itself"),
+                AllOf(StartsWith("itself.json: SwordData.spares.0"),
+                      HasSubstr("more than 100 files and assets would be built inside each other: itself > itself")));
+
+    const auto named = [](const std::string& name, int count) {
+        for (int i = 0; i < count; ++i) {
+            Content::Define(fmt::format("{}{}", name, i),
+                            i + 1 == count
+                                ? R"({"type": "SwordData"})"
+                                : fmt::format(R"({{"type": "SwordData", "spares": ["{}{}"]}})", name, i + 1));
+        }
+    };
+    named("near", ContentLoader::DEEPEST_BUILD);
+    EXPECT_EQ(refusal("near0"), "accepted");
+    named("far", 10'000);
+    EXPECT_THAT(refusal("far0"), AllOf(StartsWith("far100.json: more than 100 files and assets would be built inside "
+                                                  "each other: far0 > far1 > far2 > far3 > (93 more)")));
 }
 
 TEST_F(ContentTest, AnAssetThatCouldNotBeFoundByItsNameIsNeverListed) {
