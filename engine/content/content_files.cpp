@@ -46,20 +46,6 @@ Kind KindOf(const JsonValue& file) {
     return IsAsset(file) ? Kind::ASSET : file.Find("objects") ? Kind::SCENE : Kind::TEMPLATE;
 }
 
-/// A null stays at the top, where it says "leave this field empty". Further down it removes an entry.
-void MergeFields(JsonValue& fields, const JsonValue& overrides, bool top = true) {
-    for (const auto& [key, value] : overrides.AsMembers()) {
-        JsonValue* old = fields.Find(key);
-        if (old && old->IsObject() && value.IsObject() && !IsAsset(value)) {
-            MergeFields(*old, value, false);
-        } else if (value.IsNull() && !top) {
-            fields.Remove(key);
-        } else {
-            fields.Set(key, value);
-        }
-    }
-}
-
 void RebaseReferences(JsonValue& value, const std::string& toRoot) {
     if (value.IsText() && value.AsText().starts_with("@/")) {
         value = "@" + toRoot + value.AsText().substr(2);
@@ -84,35 +70,77 @@ JsonValue& ObjectAt(JsonValue& parent, std::string_view key) {
 }
 
 /// The members of an object by name, for a file that names thousands of them: a search of its members for each
-/// would take time that grows with the square of their number.
+/// would take time that grows with the square of their number, and so would closing the gap that each one removed
+/// leaves.
 class MemberIndex {
 public:
-    explicit MemberIndex(JsonValue& object) : _object(object) { Build(); }
+    explicit MemberIndex(JsonValue& object) : _members(object.AsMembers()), _gone(_members.size()) {
+        for (std::size_t place = 0; place < _members.size(); ++place) _places.try_emplace(_members[place].first, place);
+    }
+    /// What was removed goes now, all at once.
+    ~MemberIndex() {
+        std::size_t kept = 0;
+        for (std::size_t place = 0; place < _members.size(); ++place) {
+            if (!_gone[place] && kept++ != place) _members[kept - 1] = std::move(_members[place]);
+        }
+        _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(kept), _members.end());
+    }
+    MemberIndex(const MemberIndex&) = delete;
+    MemberIndex& operator=(const MemberIndex&) = delete;
 
-    /// The member, added empty if it is not there.
-    JsonValue& At(const std::string& key) {
-        JsonValue::Members& members = _object.AsMembers();
-        const auto [found, added] = _places.try_emplace(key, members.size());
-        if (added) members.emplace_back(key, JsonValue::Members());
-        return members[found->second].second;
+    JsonValue* Find(const std::string& key) {
+        const auto found = _places.find(key);
+        return found == _places.end() ? nullptr : &_members[found->second].second;
     }
 
-    void Remove(const std::string& key) {
-        if (!_places.contains(key)) throw FormatError("there is nothing to remove");
-        _object.Remove(key);
-        Build();
+    /// The member, added at the end if it is not there: empty, or else `value`.
+    JsonValue& At(const std::string& key, JsonValue value = JsonValue::Members()) {
+        const auto [found, added] = _places.try_emplace(key, _members.size());
+        if (added) {
+            _members.emplace_back(key, std::move(value));
+            _gone.push_back(false);
+        }
+        return _members[found->second].second;
+    }
+
+    void Set(const std::string& key, JsonValue value) {
+        if (JsonValue* old = Find(key)) {
+            *old = std::move(value);
+        } else {
+            At(key, std::move(value));
+        }
+    }
+
+    /// False when there is no such member.
+    bool Remove(const std::string& key) {
+        const auto found = _places.find(key);
+        if (found == _places.end()) return false;
+        _gone[found->second] = true;
+        _places.erase(found);
+        return true;
     }
 
 private:
-    void Build() {
-        _places.clear();
-        const JsonValue::Members& members = _object.AsMembers();
-        for (std::size_t place = 0; place < members.size(); ++place) _places.try_emplace(members[place].first, place);
-    }
-
-    JsonValue& _object;
+    JsonValue::Members& _members;
+    std::vector<bool> _gone;
     std::unordered_map<std::string, std::size_t> _places;
 };
+
+/// A null stays at the top, where it says "leave this field empty". Further down it removes an entry.
+void MergeFields(JsonValue& fields, const JsonValue& overrides, bool top = true) {
+    if (fields.IsNull()) fields = JsonValue::Members();
+    MemberIndex index(fields);
+    for (const auto& [key, value] : overrides.AsMembers()) {
+        JsonValue* old = index.Find(key);
+        if (old && old->IsObject() && value.IsObject() && !IsAsset(value)) {
+            MergeFields(*old, value, false);
+        } else if (value.IsNull() && !top) {
+            index.Remove(key);
+        } else {
+            index.Set(key, value);
+        }
+    }
+}
 
 /// Holds a number for as long as it lives, and then gives it back what it had.
 class Holding {
@@ -491,7 +519,7 @@ void ContentFiles::Apply(JsonValue& object, const JsonValue& overrides, Tree& tr
                     fullName = Engine::Current().Types().Resolve(name.substr(0, label)).name + name.substr(label);
                 }
                 if (part.IsNull()) {
-                    index.Remove(fullName);
+                    if (!index.Remove(fullName)) throw FormatError("there is nothing to remove");
                 } else if (key == "components") {
                     MergeFields(index.At(fullName), part);
                 } else {

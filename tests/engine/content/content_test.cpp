@@ -259,6 +259,32 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
               "longer/a64 > longer/a65");
 }
 
+// A file may name thousands of members of what it extends: each is found, overridden or removed in a time that does
+// not grow with their number, and what stays keeps its order.
+TEST_F(ContentTest, ThousandsOfChildrenAndFieldsAreOverriddenAndRemovedInOrder) {
+    constexpr int MANY = 20'000;
+    std::string children, removed;
+    for (int i = 0; i < MANY; ++i) {
+        children += fmt::format(R"({}"C{}": {{}})", i ? ", " : "", i);
+        if (i % 1000 != 7) removed += fmt::format(R"("C{}": null, )", i);
+    }
+    Content::Define("crowd",
+                    fmt::format(R"({{"components": {{"Body": {{"hp": 50}}}}, "children": {{{}}}}})", children));
+    Content::Define("few",
+                    fmt::format(R"({{"template": "crowd", "components": {{"Body": null, "Test.Body": {{"hp": 7}}}},
+                                          "children": {{{}"C7": {{"components": {{"Body": {{"hp": 3}}}}}}, "Z": {{}}}}}})",
+                                removed));
+    const Ref<SceneObject> few = Content::Load<SceneObject>("few");
+    std::vector<std::string> left;
+    for (int i = 0; i < few->GetTransform().ChildCount(); ++i) left.push_back(few->GetTransform().Child(i).Name());
+    EXPECT_EQ(left.size(), MANY / 1000 + 1);
+    EXPECT_EQ(left.front(), "C7");
+    EXPECT_EQ(left.at(1), "C1007");
+    EXPECT_EQ(left.back(), "Z");
+    EXPECT_EQ(few->GetComponent<Body>()->hp, 7);
+    EXPECT_EQ(few->GetTransform().Find("C7")->GetComponent<Body>()->hp, 3);
+}
+
 // An asset written in place is made anew each time, so assets that hold copies of others multiply as templates do,
 // and one that holds a copy of itself, or a chain of them that name each other, goes as deep as the stack.
 TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
