@@ -127,6 +127,44 @@ private:
     std::span<const Part> _tree;
 };
 
+/// Holds what is being built on the chain, and refuses a chain too deep for the stack.
+class ContentLoader::Building {
+public:
+    Building(ContentLoader& loader, std::string name, bool file, const std::string& origin) : _loader(loader) {
+        std::vector<Built>& building = loader._building;
+        if (std::ssize(building) == DEEPEST_BUILD) {
+            std::vector<std::string> chain;
+            for (const Built& built : building) chain.push_back(built.name);
+            chain.push_back(name);
+            throw ContentError(fmt::format("{}: more than {} files and assets would be built inside each other: {}",
+                                           origin, DEEPEST_BUILD, ContentFiles::Joined(std::move(chain))));
+        }
+        building.push_back({std::move(name), file, {}});
+    }
+    ~Building() { _loader._building.pop_back(); }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+private:
+    ContentLoader& _loader;
+};
+
+void ContentLoader::Count(const ContentFiles::Made& made) {
+    const auto file = std::ranges::find_if(_building.rbegin(), _building.rend(), &Built::file);
+    ContentFiles::Made& counted = (file == _building.rend() ? _building.back() : *file).made;
+    counted += made;
+    const auto past = [&](std::size_t count, std::size_t most, std::string_view what) {
+        if (count <= most) return;
+        std::vector<std::string> chain;
+        for (auto built = std::prev(file.base()); built != _building.end(); ++built) chain.push_back(built->name);
+        throw FormatError(fmt::format("it would make more than {} {}: {}", ContentFiles::Grouped(most), what,
+                                      ContentFiles::Joined(std::move(chain))));
+    };
+    past(counted.objects, ContentFiles::MOST_OBJECTS, "objects and components");
+    past(counted.values, ContentFiles::MOST_VALUES, "values");
+    _files.CountInAll(made);
+}
+
 ContentLoader& ContentLoader::Current() { return Engine::Slot<ContentLoader>(); }
 
 template <class Work>
@@ -199,10 +237,17 @@ DataAsset& ContentLoader::Own(const TypeInfo& type, std::string name) {
 
 DataAsset& ContentLoader::BuildAsset(const JsonValue& json, const TypeInfo* expected, const std::string& path,
                                      const std::string& origin) {
+    const JsonValue* extends = json.Find("extends");
+    const Building building(*this,
+                            !path.empty()                  ? path
+                            : extends && extends->IsText() ? extends->AsText()
+                                                           : json["type"].Dump(),
+                            !path.empty(), origin);
     JsonValue fields;
     DataAsset* asset = nullptr;
     try {
         fields = _files.ExpandAsset(json);
+        Count({.objects = 1, .values = ContentFiles::CountValues(fields)});
         if (!expected && !fields["type"].IsText()) throw FormatError("an asset needs a \"type\"");
         const TypeInfo& type = fields.Find("type") ? Types().Resolve(fields["type"].AsText()) : *expected;
         fields.Remove("type");
@@ -221,7 +266,10 @@ DataAsset& ContentLoader::BuildAsset(const JsonValue& json, const TypeInfo* expe
 }
 
 void ContentLoader::BuildTree(const std::string& path, const std::string& origin) {
+    const Building building(*this, path, true, origin);
     const ContentFiles::Tree& tree = _files.ExpandTree(path);
+    // What its parts hold written in place counts with what the tree made.
+    _building.back().made = tree.made;
     std::vector<Part> parts;
     std::unique_ptr<SceneObject> root = BuildObject(tree.root, LastStep(path), origin + ": ", parts);
     _byPath[path] = *root;

@@ -14,6 +14,10 @@ namespace engine {
 /// one call loads stands or falls together.
 class ContentLoader {
 public:
+    /// How deep files, and assets written inside others, may be built inside each other: a template that names an
+    /// asset that names another template, and so on.
+    static constexpr int DEEPEST_BUILD = 100;
+
     static ContentLoader& Current();
 
     /// One object whose children are the scene's roots.
@@ -30,6 +34,11 @@ private:
     template <class Work>
     void AsOneBatch(Work work);
     void FinishBatch();
+
+    class Building;
+    /// Counts what an asset makes against the budgets of the file being built and of the whole content; throws
+    /// `FormatError` past them.
+    void Count(const ContentFiles::Made& made);
 
     DataAsset& BuildAsset(const JsonValue& json, const TypeInfo* expected, const std::string& path,
                           const std::string& origin);
@@ -57,6 +66,15 @@ private:
         std::string origin;
     };
     int _depth = 0;
+    struct Built {
+        /// Its path, or for an asset written in place what it extends.
+        std::string name;
+        /// A file of its own, whose count holds the assets written inside it.
+        bool file;
+        ContentFiles::Made made;
+    };
+    /// What is being built, outermost first.
+    std::vector<Built> _building;
     /// What is referred to comes before what refers to it.
     std::vector<Filled> _filled;
 };

@@ -181,10 +181,15 @@ void Text::Paint(Painter& painter, const Rect& rect) const {
             const Vec2 exact = LineOrigin(layout, line, rect);
             const Vec2 origin = snap ? painter.Snap(exact) : exact;
             float pen = 0;
+            // Marks that do not move the pen all land on the letter before them: past a few, more only darken it.
+            int still = 0;
             for (std::size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
                 const float x = origin.x + pen * em;
                 if (x > right) break;  // advances never go back
-                if (items[i].character != ' ' && x >= left) paint(items[i], origin + Vec2(toUnits(pen), 0));
+                still = items[i].advance > 0 ? 0 : still + 1;
+                if (items[i].character != ' ' && x >= left && still <= MOST_MARKS) {
+                    paint(items[i], origin + Vec2(toUnits(pen), 0));
+                }
                 pen += items[i].advance;
             }
         }

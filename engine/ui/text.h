@@ -16,6 +16,10 @@ struct TextLayout;
 /// written. The text is laid out only when it is drawn or measured, so setting it is cheap.
 class Text : public Graphic {
 public:
+    /// How many characters that do not move the pen, such as combining marks, are drawn in a row: the rest of such a
+    /// run is skipped, though the text keeps it.
+    static constexpr int MOST_MARKS = 8;
+
     Text();
     ~Text() override;
 

@@ -253,6 +253,82 @@ TEST_F(ContentCheckTest, AFileThatCannotBeReadIsNamedWithItsCause) {
     }
 }
 
+// A few small files can name each other into more than memory holds, or deeper than the stack reaches. Each is
+// refused with its file and the chain that made it grow, and the check ends with its errors, not with a crash.
+TEST_F(ContentCheckTest, FilesThatExpandPastTheirBudgetsAreRefusedWithTheirChain) {
+    const auto chain = [&](const std::string& path, int count, const std::function<std::string(std::string)>& make) {
+        fs::create_directories((content.Path() / path).parent_path());
+        for (int i = 0; i < count; ++i) {
+            Write(fmt::format("{}{}.json", path, i), i + 1 == count ? "{}" : make(fmt::format("{}{}", path, i + 1)));
+        }
+    };
+    const auto tenOf = [](const std::string& next) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += fmt::format(R"({}"C{}": {{"template": "{}"}})", i ? ", " : "", i, next);
+        return fmt::format(R"({{"children": {{{}}}}})", children);
+    };
+    const auto meshes = [](int count) {
+        std::string assets = R"("m0": {"type": "Mesh", "parts": [{"box": [1, 1, 1]}]})";
+        for (int k = 1; k < count; ++k) {
+            std::string parts;
+            for (int i = 0; i < 10; ++i)
+                parts += fmt::format(R"({}{{"mesh": {{"extends": "art/models/bomb/m{}"}}}})", i ? ", " : "", k - 1);
+            assets += fmt::format(R"(, "m{}": {{"type": "Mesh", "parts": [{}]}})", k, parts);
+        }
+        return fmt::format(R"({{"assets": {{{}}}}})", assets);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        const char* complaint;
+    } cases[] = {
+        {"eight templates each holding ten of the next", [&] { chain("templates/nest/t", 8, tenOf); },
+         "templates/nest/t2.json: C9/template: with \"templates/nest/t3\" it would make more than 100,000 objects and "
+         "components: templates/nest/t0 > templates/nest/t1 > templates/nest/t2 > templates/nest/t3"},
+        {"a chain of templates, each extending the next",
+         [&] {
+             chain("templates/chain/t", 200,
+                   [](const std::string& next) { return fmt::format(R"({{"template": "{}"}})", next); });
+         },
+         "templates/chain/t63.json: template: more than 64 templates would extend or hold each other: "
+         "templates/chain/t0 > templates/chain/t1"},
+        {"a chain of templates, each holding the next",
+         [&] {
+             chain("templates/chain/t", 200, [](const std::string& next) {
+                 return fmt::format(R"({{"children": {{"A": {{"template": "{}"}}}}}})", next);
+             });
+         },
+         "templates/chain/t63.json: A/template: more than 64 templates would extend or hold each other"},
+        {"a chain of assets, each extending the next",
+         [&] {
+             std::string assets;
+             for (int i = 0; i < 200; ++i)
+                 assets += fmt::format(R"("a{}": {{"extends": "data/chain/a{}"}}, )", i, i + 1);
+             Write("data/chain.json", fmt::format(R"({{"assets": {{{}"a200": {{"type": "HealthData"}}}}}})", assets));
+         },
+         "data/chain.json: a0: extends: more than 64 assets would extend each other: data/chain/a1 > data/chain/a2"},
+        {"models each written ten times in the next", [&] { Write("art/models/bomb.json", meshes(8)); },
+         "it would make more than 500,000 values: art/models/bomb/m7 > art/models/bomb/m6 > art/models/bomb/m5"},
+        {"a model written inside itself",
+         [&] {
+             Write("art/models/bomb.json",
+                   R"({"assets": {"m": {"type": "Mesh", "parts": [{"mesh": {"extends": "art/models/bomb/m"}}]}}})");
+         },
+         "more than 100 files and assets would be built inside each other: art/models/bomb/m > art/models/bomb/m"},
+    };
+    for (const auto& [what, write, complaint] : cases) {
+        SCOPED_TRACE(what);
+        write();
+        const auto outcome = Check();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.lines, Contains(HasSubstr(complaint)));
+        for (const char* made : {"templates/nest", "templates/chain", "data/chain.json", "art/models/bomb.json"}) {
+            fs::remove_all(content.Path() / made);
+        }
+    }
+}
+
 TEST_F(ContentCheckTest, WhatADesignerMayMeanPasses) {
     Replace("data/units/swordsman.json", R"("amount": 4,)", R"("amount": 0,)");
     Replace("data/buildings/barracks.json", R"("amount": 10)", R"("amount": 0)");

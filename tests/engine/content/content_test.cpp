@@ -1,3 +1,5 @@
+#include "engine/content/content_files.h"
+#include "engine/content/content_loader.h"
 #include "engine/types/bindable_event.h"
 #include "engine/types/field_limits.h"
 #include "tests/support/engine_test.h"
@@ -5,6 +7,8 @@
 namespace engine {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 enum class Edge { BLUNT, SHARP };
@@ -27,12 +31,14 @@ struct SwordData : DataAsset {
     float reach = 1;
     std::vector<Grade> grades;
     Ref<SceneObject> bearer;
+    std::vector<Ref<SwordData>> spares;
 
     static void Describe(Type<SwordData>& type) {
         type.Name("Test.SwordData")
             .Field("reach", &SwordData::reach)
             .Field("grades", &SwordData::grades)
-            .Field("bearer", &SwordData::bearer);
+            .Field("bearer", &SwordData::bearer)
+            .Field("spares", &SwordData::spares);
     }
     void OnLoaded() override {
         if (reach < 0) throw ArgumentError("reach must not be negative");
@@ -160,6 +166,166 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
         }
         EXPECT_EQ(Object::LiveCount(), objects) << json;
     }
+}
+
+// A few small files can name each other into more than memory holds, or deeper than the stack reaches. What a
+// template or scene makes is counted as it is expanded, and refused naming the file and the chain that made it.
+TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
+    const auto refusal = [](const std::string& path) {
+        try {
+            Content::Load<Object>(path);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    // Each of `count` files is made by `make` from its number and the path of the next; the last stands alone.
+    const auto chain = [](const std::string& name, int count, const std::function<std::string(std::string)>& make) {
+        for (int i = 0; i < count; ++i) {
+            Content::Define(fmt::format("{}{}", name, i),
+                            i + 1 == count ? "{}" : make(fmt::format("{}{}", name, i + 1)));
+        }
+    };
+    const auto extend = [](const std::string& next) { return fmt::format(R"({{"template": "{}"}})", next); };
+    const auto hold = [](const std::string& next) {
+        return fmt::format(R"({{"children": {{"A": {{"template": "{}"}}}}}})", next);
+    };
+    const auto tenOf = [](const std::string& next) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += fmt::format(R"({}"C{}": {{"template": "{}"}})", i ? ", " : "", i, next);
+        return fmt::format(R"({{"children": {{{}}}}})", children);
+    };
+    constexpr int LONGEST = ContentFiles::LONGEST_CHAIN;
+
+    chain("ten", 7, tenOf);
+    EXPECT_EQ(refusal("ten2"), "accepted");
+    EXPECT_EQ(refusal("ten0"),
+              "ten1.json: C9/template: with \"ten2\" it would make more than 100,000 objects and components: ten0 > "
+              "ten1 > ten2 > ten3 > ten4 > ten5 > ten6");
+    // Ten objects that hold a long list each make few objects, but many values.
+    std::string zeros;
+    for (int i = 0; i < 60'000; ++i) zeros += i ? ",0" : "0";
+    Content::Define("list", fmt::format(R"({{"components": {{"Body": {{"hp": [{}]}}}}}})", zeros));
+    Content::Define("lists", tenOf("list"));
+    EXPECT_THAT(refusal("lists"), StartsWith("lists.json: C8/template: with \"list\" it would make more than 500,000 "
+                                             "values: lists > list"));
+
+    chain("long", LONGEST, extend);
+    EXPECT_EQ(refusal("long0"), "accepted");
+    chain("longer", LONGEST + 1, extend);
+    EXPECT_EQ(refusal("longer0"),
+              "longer63.json: template: more than 64 templates would extend or hold each other: "
+              "longer0 > longer1 > longer2 > longer3 > (57 more) > longer61 > longer62 > longer63 > "
+              "longer64");
+    // The same when the far end was expanded first, as when a game loads it alone.
+    chain("held", LONGEST + 1, hold);
+    for (int i = LONGEST; i > 0; --i) ASSERT_EQ(refusal(fmt::format("held{}", i)), "accepted") << i;
+    EXPECT_THAT(refusal("held0"),
+                StartsWith("held0.json: A/template: more than 64 templates would extend or hold each other"));
+    // Many thousands are refused alike, each in a time that the limit bounds.
+    chain("endless", 12'000, extend);
+    EXPECT_THAT(refusal("endless0"), HasSubstr("more than 64 templates would extend or hold each other: endless0"));
+
+    // Objects nest 100 deep in one file, and under 28 more in another.
+    const auto nested = [](int depth, const std::string& inside) {
+        std::string json = inside;
+        for (int i = 1; i < depth; ++i) json = fmt::format(R"({{"children": {{"A": {}}}}})", json);
+        return json;
+    };
+    for (const char* deep : {"deep", "deep2"}) Content::Define(deep, nested(100, "{}"));
+    Content::Define("deeper", nested(29, R"({"template": "deep"})"));
+    Content::Define("deepest", nested(30, R"({"template": "deep"})"));
+    Content::Define("sunk", nested(30, R"({"template": "deep2"})"));
+    EXPECT_EQ(refusal("deeper"), "accepted");
+    EXPECT_THAT(refusal("deepest"), AllOf(StartsWith("deepest.json: A/A/"),
+                                          HasSubstr("/template: with \"deep\" objects would nest more than 128 deep")));
+    EXPECT_THAT(refusal("sunk"), AllOf(StartsWith("deep2.json: A/A/"),
+                                       HasSubstr("objects would nest more than 128 deep"), HasSubstr("sunk > deep2")));
+
+    const auto assets = [](const std::string& name, int count) {
+        std::string members;
+        for (int i = 0; i + 1 < count; ++i)
+            members += fmt::format(R"("a{}": {{"extends": "{}/a{}"}}, )", i, name, i + 1);
+        Content::Define(
+            name, fmt::format(R"({{"assets": {{{}"a{}": {{"type": "SwordData", "reach": 4}}}}}})", members, count - 1));
+    };
+    assets("chain", LONGEST + 1);
+    EXPECT_EQ(Content::Load<SwordData>("chain/a0")->reach, 4);
+    assets("longer", LONGEST + 2);
+    EXPECT_EQ(refusal("longer/a0"),
+              "longer.json: a0: extends: more than 64 assets would extend each other: longer/a1 > "
+              "longer/a2 > longer/a3 > longer/a4 > (57 more) > longer/a62 > longer/a63 > "
+              "longer/a64 > longer/a65");
+}
+
+// A file may name thousands of members of what it extends: each is found, overridden or removed in a time that does
+// not grow with their number, and what stays keeps its order.
+TEST_F(ContentTest, ThousandsOfChildrenAndFieldsAreOverriddenAndRemovedInOrder) {
+    constexpr int MANY = 20'000;
+    std::string children, removed;
+    for (int i = 0; i < MANY; ++i) {
+        children += fmt::format(R"({}"C{}": {{}})", i ? ", " : "", i);
+        if (i % 1000 != 7) removed += fmt::format(R"("C{}": null, )", i);
+    }
+    Content::Define("crowd",
+                    fmt::format(R"({{"components": {{"Body": {{"hp": 50}}}}, "children": {{{}}}}})", children));
+    Content::Define("few",
+                    fmt::format(R"({{"template": "crowd", "components": {{"Body": null, "Test.Body": {{"hp": 7}}}},
+                                          "children": {{{}"C7": {{"components": {{"Body": {{"hp": 3}}}}}}, "Z": {{}}}}}})",
+                                removed));
+    const Ref<SceneObject> few = Content::Load<SceneObject>("few");
+    std::vector<std::string> left;
+    for (int i = 0; i < few->GetTransform().ChildCount(); ++i) left.push_back(few->GetTransform().Child(i).Name());
+    EXPECT_EQ(left.size(), MANY / 1000 + 1);
+    EXPECT_EQ(left.front(), "C7");
+    EXPECT_EQ(left.at(1), "C1007");
+    EXPECT_EQ(left.back(), "Z");
+    EXPECT_EQ(few->GetComponent<Body>()->hp, 7);
+    EXPECT_EQ(few->GetTransform().Find("C7")->GetComponent<Body>()->hp, 3);
+}
+
+// An asset written in place is made anew each time, so assets that hold copies of others multiply as templates do,
+// and one that holds a copy of itself, or a chain of them that name each other, goes as deep as the stack.
+TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
+    const auto refusal = [](const std::string& path) {
+        try {
+            Content::Load<Object>(path);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    Content::Define("spare0", R"({"type": "SwordData"})");
+    for (int i = 1; i <= 6; ++i) {
+        std::string copies;
+        for (int copy = 0; copy < 10; ++copy)
+            copies += fmt::format(R"({}{{"extends": "spare{}"}})", copy ? ", " : "", i - 1);
+        Content::Define(fmt::format("spare{}", i), fmt::format(R"({{"type": "SwordData", "spares": [{}]}})", copies));
+    }
+    EXPECT_EQ(Content::Load<SwordData>("spare4")->spares.at(9)->spares.at(9)->spares.size(), 10u);
+    EXPECT_THAT(refusal("spare6"), AllOf(StartsWith("spare6.json: SwordData.spares."),
+                                         HasSubstr("it would make more than 100,000 objects and components: spare6 > "
+                                                   "spare5 > spare4 > spare3")));
+
+    Content::Define("itself", R"({"type": "SwordData", "spares": [{"extends": "itself"}]})");
+    EXPECT_THAT(refusal("itself"),
+                AllOf(StartsWith("itself.json: SwordData.spares.0"),
+                      HasSubstr("more than 100 files and assets would be built inside each other: itself > itself")));
+
+    const auto named = [](const std::string& name, int count) {
+        for (int i = 0; i < count; ++i) {
+            Content::Define(fmt::format("{}{}", name, i),
+                            i + 1 == count
+                                ? R"({"type": "SwordData"})"
+                                : fmt::format(R"({{"type": "SwordData", "spares": ["{}{}"]}})", name, i + 1));
+        }
+    };
+    named("near", ContentLoader::DEEPEST_BUILD);
+    EXPECT_EQ(refusal("near0"), "accepted");
+    named("far", 10'000);
+    EXPECT_THAT(refusal("far0"), AllOf(StartsWith("far100.json: more than 100 files and assets would be built inside "
+                                                  "each other: far0 > far1 > far2 > far3 > (93 more)")));
 }
 
 TEST_F(ContentTest, AnAssetThatCouldNotBeFoundByItsNameIsNeverListed) {

@@ -104,9 +104,15 @@ TEST_F(PaintingTest, ALongTextAddsOnlyTheLettersInSight) {
         /// How many shapes it adds at least, and at most.
         std::size_t least, most;
     };
+    // A mark does not move the pen, so a line of marks never reaches the screen's edge: past a few on one letter,
+    // they are not drawn.
+    std::string marked = "Z";
+    for (int i = 0; i < 80'000; ++i) marked += "\u0301";
     const Case cases[] = {
         {"a few lines, wholly in sight", letters, true, static_cast<std::size_t>(count(letters)),
          static_cast<std::size_t>(count(letters))},
+        {"a few marks on each letter", "Z\u0301\u0302e\u0301\u0302d\u0301\u0302", false, 9, 9},
+        {"a letter under 80,000 marks", marked, false, 2, 1 + Text::MOST_MARKS},
         {"thousands of lines spilling out of a box", words, true, 100, 3000},
         {"one line far wider than the screen", words, false, 10, 300},
     };

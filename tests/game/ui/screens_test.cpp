@@ -101,22 +101,25 @@ TEST_F(ScreensTest, ANameTooWideForTheTowersBarIsShortenedBeforeTheClock) {
     const auto edge = [](std::string_view path, int corner) {
         return At(path)->GetComponent<RectTransform>()->WorldCorners()[corner].x;
     };
+    // Marks take no room, so a name of one letter under thousands of them is shown whole, though few are drawn.
+    std::string marked = "Z";
+    for (int i = 0; i < 80'000; ++i) marked += "\u0301";
     for (const auto& [name, whole] : std::vector<std::pair<std::string, bool>>{
-             {"Maximilian the Great", true}, {"WWWWWWWWWWWWWWWWWWWW", false}, {"Ann", true}}) {
+             {"Maximilian the Great", true}, {"WWWWWWWWWWWWWWWWWWWW", false}, {"Ann", true}, {marked, true}}) {
         Profile().name = name;
         StartMatch();
         const Text& label = *At("Safe/Towers/Mine/Name")->GetComponent<Text>();
-        EXPECT_LE(Filled(label), 1) << name;
-        EXPECT_LE(edge("Safe/Towers/Mine/Name", 2), edge("Safe/Clock", 0)) << name;
+        EXPECT_LE(Filled(label), 1) << name.size();
+        EXPECT_LE(edge("Safe/Towers/Mine/Name", 2), edge("Safe/Clock", 0)) << name.size();
         if (whole) {
-            EXPECT_EQ(label.GetText(), name);
+            EXPECT_TRUE(label.GetText() == name) << label.GetText().size() << " bytes of " << name.size();
         } else {
             EXPECT_THAT(label.GetText(), AllOf(StartsWith("WWW"), EndsWith("\u2026"))) << label.GetText();
         }
         FindComponent<InGameManager>()->EndGame(DRAW, nullptr, true, OutCause::TIME_UP);
         AwaitGameOver();
         const Text& over = *At("Reward/Name")->GetComponent<Text>();
-        EXPECT_LE(Filled(over), 1) << name;
+        EXPECT_LE(Filled(over), 1) << name.size();
     }
 }
 
