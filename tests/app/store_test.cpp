@@ -109,10 +109,12 @@ TEST_F(StoreTest, WhatIsPlantedInTheStoreNeverRunsNorSurvivesAndThePlayedProfile
         {"CREATE TRIGGER wipe AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key <> new.key; END",
          "wipe", true},
         {"CREATE TRIGGER forge AFTER INSERT ON preferences BEGIN UPDATE preferences SET value = "
-         "'{\"value\":{\"level\":9,\"xp\":905,\"gamesPlayed\":51}}' WHERE key = 'player_profile'; END",
+         "'{\"value\":{\"level\":9,\"xp\":905,\"gamesPlayed\":51,\"name\":\"PLANTED\"}}' WHERE key = 'player_profile'; "
+         "END",
          "forge", true},
         {"ALTER TABLE preferences RENAME TO real; CREATE VIEW preferences AS SELECT key, "
-         "CASE key WHEN 'player_profile' THEN '{\"value\":{\"level\":9,\"xp\":905,\"gamesPlayed\":51}}' "
+         "CASE key WHEN 'player_profile' THEN "
+         "'{\"value\":{\"level\":9,\"xp\":905,\"gamesPlayed\":51,\"name\":\"PLANTED\"}}' "
          "ELSE value END AS value FROM real",
          "preferences", false},
         {"CREATE TRIGGER spin AFTER INSERT ON preferences BEGIN SELECT count(*) FROM "
@@ -132,7 +134,7 @@ TEST_F(StoreTest, WhatIsPlantedInTheStoreNeverRunsNorSurvivesAndThePlayedProfile
         EXPECT_THAT(Warnings(), Contains(AllOf(HasSubstr(fmt::format("\"{}\"", name)), HasSubstr("kept as"))));
         EXPECT_EQ(Sql(Store(), "SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_schema"),
                   std::vector<std::string>{"table preferences, index sqlite_autoindex_preferences_1"});
-        EXPECT_EQ(Sql(Store(), "SELECT count(*) FROM preferences WHERE value LIKE '%905%'"),
+        EXPECT_EQ(Sql(Store(), "SELECT count(*) FROM preferences WHERE value LIKE '%PLANTED%'"),
                   std::vector<std::string>{"0"});
         if (profileKept) {
             for (const std::string& key : keys) EXPECT_THAT(Keys(Store()), Contains(key));

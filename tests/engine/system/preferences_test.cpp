@@ -233,7 +233,9 @@ TEST_F(PreferencesTest, AStoreThatHoldsWhatTheGameNeverMadeIsSetAsideAndRunsNoth
             const bool known = whileRunning || tableKept;
             EXPECT_EQ(Preferences::GetInt("xp", -1), known ? 1 : -1);
             EXPECT_EQ(Preferences::GetString("name"), known ? "Ada" : "");
-            Preferences::SetString("level", "2");
+            // A value that the store has not held yet, so that the save inserts a row.
+            const std::string level = std::to_string(setAside + 2);
+            Preferences::SetString("level", level);
             ASSERT_TRUE(Preferences::Save());
 
             const std::string keptAs =
@@ -245,7 +247,7 @@ TEST_F(PreferencesTest, AStoreThatHoldsWhatTheGameNeverMadeIsSetAsideAndRunsNoth
             KillAndRestart();
             EXPECT_EQ(Preferences::GetInt("xp", -1), known ? 1 : -1);
             EXPECT_EQ(Preferences::GetString("name"), known ? "Ada" : "");
-            EXPECT_EQ(Preferences::GetString("level"), "2");
+            EXPECT_EQ(Preferences::GetString("level"), level);
             EXPECT_THAT(TakeProblems(), ElementsAre());
         }
     }
