@@ -9,6 +9,7 @@
 #include "app/start_up.h"
 #include "app/types.h"
 #include "core/services/tarvexer_checker.h"
+#include "engine/net/certificate_file.h"
 #include "engine/scene/scene.h"
 #include "engine/system/app_info.h"
 #include "engine/system/data_folder.h"
@@ -24,10 +25,10 @@ namespace {
 
 /// A certificate file that cannot be used would fail every secure request, or hold one up for ever on a FIFO; with
 /// only the system's authorities trusted, a host is still verified.
-void DropUnreadableCaFile(Settings& settings) {
+void DropUnusableCaFile(Settings& settings) {
     if (settings.caFile.empty()) return;
     try {
-        CheckReadableFile(settings.caFile);
+        CheckCertificateFile(settings.caFile);
     } catch (const Error& error) {
         Log::Warning(fmt::format("The caFile {} {}, so it is ignored and only the system's authorities are trusted.",
                                  settings.caFile.string(), error.what()));
@@ -39,7 +40,7 @@ void DropUnreadableCaFile(Settings& settings) {
 
 void StartGame(Engine& engine, const Settings& settings, Audience audience) {
     Settings::Current() = settings;
-    DropUnreadableCaFile(Settings::Current());
+    DropUnusableCaFile(Settings::Current());
     RegisterAllTypes(engine.Types());
     core::TarvexerChecker::SetAnswer(audience == Audience::TESTERS);
     RunStartUpHooks();

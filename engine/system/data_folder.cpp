@@ -180,9 +180,4 @@ std::string ReadBoundedFile(const fs::path& path, std::size_t limit) {
     return text;
 }
 
-void CheckReadableFile(const fs::path& path) {
-    struct stat status {};
-    OpenRegularFile(path, status);
-}
-
 }  // namespace engine

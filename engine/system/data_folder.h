@@ -83,7 +83,5 @@ void MakeKeptFolder(const std::filesystem::path& path, const SetAsideReport& rep
 /// All of a file that outside hands name, such as the settings, read without hanging on a FIFO and never more than
 /// `limit` bytes. Throws `Error` with the reason alone, so that the caller names the file.
 std::string ReadBoundedFile(const std::filesystem::path& path, std::size_t limit);
-/// Throws `Error` with the reason alone unless `path` is a regular file that can be read. Never waits on a FIFO.
-void CheckReadableFile(const std::filesystem::path& path);
 
 }  // namespace engine

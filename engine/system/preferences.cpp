@@ -61,12 +61,15 @@ public:
         return true;
     }
 
+    /// Even with nothing changed, since the file may have lost what it held.
     bool Save() {
-        if (_changed.empty()) return true;
         try {
             // What was made up in place of the real values must not replace them.
-            if (_unread) throw Error("it could not be read at start-up");
-            SettingAsideDamage([&] { Write(); });
+            if (_unread) {
+                if (_changed.empty()) return true;
+                throw Error("it could not be read at start-up");
+            }
+            SettingAsideDamage([&] { _file.Write(_values, _changed); });
             _changed.clear();
             return true;
         } catch (const std::exception& error) {
@@ -86,14 +89,8 @@ private:
         }
     }
 
-    void Write() {
-        if (!_file.Exists()) {
-            for (const auto& [key, value] : _values) _changed.insert(key);
-        }
-        _file.Write(_values, _changed);
-    }
-
-    /// Runs `access`, and once more on a new file if the present one turns out damaged.
+    /// Runs `access`, and once more on a new file if the present one turns out damaged. The new file is begun from
+    /// what the game holds, and from what the game's own table held if the damage lay only beside it.
     template <class F>
     void SettingAsideDamage(F access) {
         try {
@@ -103,6 +100,7 @@ private:
             Report(LogLevel::WARNING, fmt::format("{} is damaged ({}). It is kept as {}, and a new one is begun.",
                                                   _file.Path().string(), error.what(), kept.filename().string()));
             access();
+            for (const auto& [key, value] : error.Kept()) _values.emplace(key, value);
         }
     }
 

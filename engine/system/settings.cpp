@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/system/data_folder.h"
@@ -45,14 +46,17 @@ std::map<std::string, Member> MembersOf(Settings& settings) {
     };
 }
 
+/// Refuses the first fault in the order of the file, as the parser meets it: no object grows beyond the members that
+/// the settings have, however many the file holds, since the parser's objects take a time that grows with their size
+/// to add each member.
 class SettingsReader {
 public:
     SettingsReader(const fs::path& file, Settings& settings) : _file(file), _members(MembersOf(settings)) {}
 
-    void Read() const {
+    void Read() {
         const Json document = Parse();
         if (!document.is_object()) Fail("expected an object");
-        ReadGroup(document, "");
+        Assign(document, "");
     }
 
 private:
@@ -60,7 +64,7 @@ private:
         throw ContentError(fmt::format("{}: {}", _file.string(), fault));
     }
 
-    Json Parse() const {
+    Json Parse() {
         std::string text;
         try {
             text = ReadBoundedFile(_file, MAX_BYTES);
@@ -68,16 +72,13 @@ private:
             Fail(error.what());
         }
 
-        std::set<std::string> seen;
-        const auto refuseRepeats = [&](int, Json::parse_event_t event, const Json& key) {
-            if (event == Json::parse_event_t::key && !seen.insert(key.get<std::string>()).second) {
-                Fail(key.get<std::string>() + ": appears twice");
-            }
+        const auto check = [&](int, Json::parse_event_t event, const Json& parsed) {
+            Check(event, parsed);
             return true;
         };
         // The parser's own messages quote the text, which may be a secret.
         try {
-            return Json::parse(text, refuseRepeats);
+            return Json::parse(text, check);
         } catch (const Json::parse_error& error) {
             const std::string_view before = std::string_view(text).substr(0, error.byte - 1);
             Fail(fmt::format("line {}: not valid JSON", std::ranges::count(before, '\n') + 1));
@@ -86,22 +87,50 @@ private:
         }
     }
 
+    void Check(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        // Only the document and groups are objects here, so every object open is one of those.
+        if (_groups.empty()) {
+            if (event != Event::object_start) Fail("expected an object");
+            _groups.emplace_back();
+            return;
+        }
+        if (event == Event::object_end) {
+            _groups.pop_back();
+            return;
+        }
+        if (event == Event::key) {
+            const std::string key = parsed.get<std::string>();
+            _name = _groups.back() + key;
+            if (!_seen.insert(_name).second) Fail(_name + ": appears twice");
+            if (key.find('.') != std::string::npos || (!_members.contains(_name) && !IsGroup(_name))) {
+                Fail(_name + ": unknown member");
+            }
+            return;
+        }
+        // The value of the member just named.
+        if (IsGroup(_name)) {
+            if (event != Event::object_start) Fail(_name + ": expected an object");
+            _groups.push_back(_name + ".");
+        } else if (event != Event::value || !parsed.is_string()) {
+            Fail(_name + ": expected a text");
+        }
+    }
+
     bool IsGroup(const std::string& name) const {
         return std::ranges::any_of(_members, [&](const auto& member) { return member.first.starts_with(name + "."); });
     }
 
-    void ReadGroup(const Json& group, const std::string& prefix) const {
+    /// Of a document that passed the checks.
+    void Assign(const Json& group, const std::string& prefix) const {
         for (const auto& [key, value] : group.items()) {
             const std::string name = prefix + key;
-            if (IsGroup(name)) {
-                if (!value.is_object()) Fail(name + ": expected an object");
-                ReadGroup(value, name + ".");
+            if (value.is_object()) {
+                Assign(value, name + ".");
                 continue;
             }
-            const auto member = _members.find(name);
-            if (member == _members.end() || key.find('.') != std::string::npos) Fail(name + ": unknown member");
-            if (!value.is_string()) Fail(name + ": expected a text");
-            std::visit([&, text = value.get<std::string>()](auto* target) { Assign(*target, text); }, member->second);
+            std::visit([&, text = value.get<std::string>()](auto* target) { Assign(*target, text); },
+                       _members.at(name));
         }
     }
 
@@ -112,6 +141,11 @@ private:
 
     fs::path _file;
     std::map<std::string, Member> _members;
+    /// The prefixes of the groups open where the parser is, the document's first.
+    std::vector<std::string> _groups;
+    /// The member whose value comes next.
+    std::string _name;
+    std::set<std::string> _seen;
 };
 
 }  // namespace

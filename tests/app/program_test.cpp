@@ -2,11 +2,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <random>
+#include <sstream>
 
 #include "app/launch.h"
+#include "core/toolkit/base64.h"
 #include "engine/system/app_info.h"
 #include "engine/system/preferences.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/virtual_display.h"
 
 namespace app {
@@ -83,14 +87,43 @@ TEST_F(ProgramTest, ASettingsFileThatIsNoFileOrHasNoEndIsRefusedAtOnce) {
     }
 }
 
-TEST_F(ProgramTest, ACaFileThatCannotBeReadIsNamedAtTheStart) {
-    // Beside the data folder, since every file of the content folder is content.
-    const std::string missing = data.Path() / "missing.pem";
-    const std::string settings = data.Path() / "settings.json";
-    std::ofstream(settings) << R"({"caFile": "missing.pem"})";
-    const auto outcome = ChildProcess(Command("playtest", {"--settings", settings, "check"})).Wait();
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.lines, Contains(AllOf(HasSubstr("warning"), HasSubstr(missing), HasSubstr("ignored"))));
+TEST_F(ProgramTest, ACaFileThatCannotBeUsedIsNamedAtTheStart) {
+    const LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    std::stringstream pem;
+    pem << std::ifstream(secure.CaFile()).rdbuf();
+    const std::string text = pem.str();
+    const std::string body = text.substr(text.find('\n') + 1, text.find("-----END") - text.find('\n') - 1);
+    const std::vector<std::uint8_t> der = core::FromBase64(body);
+    std::string random(4096, '\0');
+    std::mt19937 bytes(5);
+    for (char& byte : random) byte = static_cast<char>(bytes());
+    std::string damaged = text;
+    damaged[damaged.find('\n') + 20] = '*';
+
+    const std::pair<std::string, std::string> files[] = {
+        {"missing.pem", ""},
+        {"random.pem", random},
+        {"certificate.der", std::string(der.begin(), der.end())},
+        {"damaged.pem", damaged},
+        {"empty.pem", " "},
+        {"authority.pem", "comment before\n" + text + "comment after\n"},
+    };
+    for (const auto& [name, bytesOfFile] : files) {
+        SCOPED_TRACE(name);
+        // Beside the data folder, since every file of the content folder is content.
+        const std::string path = data.Path() / name;
+        if (!bytesOfFile.empty()) std::ofstream(path, std::ios::binary) << bytesOfFile;
+        const std::string settings = data.Path() / "settings.json";
+        std::ofstream(settings) << fmt::format(R"({{"caFile": "{}"}})", name);
+        const auto outcome = ChildProcess(Command("playtest", {"--settings", settings, "check"})).Wait();
+        EXPECT_EQ(outcome.status, 0);
+        const auto named = Contains(AllOf(HasSubstr("warning"), HasSubstr(path), HasSubstr("ignored")));
+        if (name == "authority.pem") {
+            EXPECT_THAT(outcome.lines, testing::Not(named));
+        } else {
+            EXPECT_THAT(outcome.lines, named);
+        }
+    }
 }
 
 TEST_F(ProgramTest, OneGameADataFolderAndAKilledOneDoesNotHoldItUp) {

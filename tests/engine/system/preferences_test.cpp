@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -17,6 +21,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -44,6 +49,25 @@ public:
 
 private:
     sqlite3* _database = nullptr;
+};
+
+/// Ends the whole test program if it is still alive after `limit`, so that a hang fails at once rather than at the
+/// limit of the run.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : _thread([limit](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::condition_variable_any wake;
+              std::unique_lock lock(mutex);
+              wake.wait_for(lock, stop, limit, [] { return false; });
+              if (stop.stop_requested()) return;
+              std::fputs("The test hung.\n", stderr);
+              std::_Exit(1);
+          }) {}
+
+private:
+    std::jthread _thread;
 };
 
 class PreferencesTest : public EngineTest {
@@ -169,6 +193,147 @@ TEST_F(PreferencesTest, DamageWhileRunningIsMendedFromMemory) {
     Restart();
     EXPECT_EQ(Preferences::GetString("name"), "Ada");
     EXPECT_EQ(Preferences::GetInt("xp"), 2);
+}
+
+TEST_F(PreferencesTest, AStoreThatHoldsWhatTheGameNeverMadeIsSetAsideAndRunsNothing) {
+    const Watchdog watchdog(std::chrono::seconds(120));
+    const struct {
+        const char* planted;
+        /// Named in the warning.
+        const char* name;
+        /// The game's own table is still there, and what it holds is the game's.
+        bool tableKept;
+    } cases[] = {
+        {"CREATE TRIGGER wipe AFTER INSERT ON preferences BEGIN DELETE FROM preferences WHERE key <> new.key; END",
+         "trigger \"wipe\"", true},
+        {"CREATE TRIGGER forge AFTER INSERT ON preferences BEGIN "
+         "UPDATE preferences SET value = 'Eve' WHERE key = 'name'; END",
+         "\"forge\"", true},
+        {"ALTER TABLE preferences RENAME TO real; "
+         "CREATE VIEW preferences AS SELECT 'xp' AS key, 905 AS value UNION SELECT 'name', 'Eve'",
+         "view \"preferences\"", false},
+        {"CREATE TRIGGER spin AFTER INSERT ON preferences BEGIN SELECT count(*) FROM "
+         "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+         "\"spin\"", true},
+        {"CREATE TABLE extra(x); INSERT INTO extra VALUES('Eve')", "table \"extra\"", true},
+        {"CREATE INDEX costly ON preferences(length(printf('%.*c', 100000000, value)))", "index \"costly\"", true},
+        {"ALTER TABLE preferences ADD COLUMN planted DEFAULT 'Eve'", "table \"preferences\"", false},
+        {"CREATE TRIGGER \"a\nforged line\" AFTER INSERT ON preferences BEGIN SELECT 1; END", "\"a?forged line\"",
+         true},
+    };
+    int setAside = 0;
+    for (const auto& [planted, name, tableKept] : cases) {
+        for (const bool whileRunning : {false, true}) {
+            SCOPED_TRACE(testing::Message() << planted << (whileRunning ? ", while it runs" : ", before it starts"));
+            Preferences::SetString("name", "Ada");
+            SaveXp(1);
+            if (!whileRunning) KillAndRestart();
+            OtherProgram(File()).Run(planted);
+            // Read before it is planted, or after, and from the game's own table alone.
+            const bool known = whileRunning || tableKept;
+            EXPECT_EQ(Preferences::GetInt("xp", -1), known ? 1 : -1);
+            EXPECT_EQ(Preferences::GetString("name"), known ? "Ada" : "");
+            // A value that the store has not held yet, so that the save inserts a row.
+            const std::string level = std::to_string(setAside + 2);
+            Preferences::SetString("level", level);
+            ASSERT_TRUE(Preferences::Save());
+
+            const std::string keptAs =
+                ++setAside == 1 ? "preferences.db.damaged" : fmt::format("preferences.db.{}.damaged", setAside);
+            EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr(name), HasSubstr(keptAs))));
+            EXPECT_TRUE(fs::exists(DataDir() / keptAs));
+            EXPECT_EQ(OtherProgram(File()).Run("SELECT group_concat(type || ' ' || name, ', ') FROM sqlite_schema"),
+                      "table preferences, index sqlite_autoindex_preferences_1");
+            KillAndRestart();
+            EXPECT_EQ(Preferences::GetInt("xp", -1), known ? 1 : -1);
+            EXPECT_EQ(Preferences::GetString("name"), known ? "Ada" : "");
+            EXPECT_EQ(Preferences::GetString("level"), level);
+            EXPECT_THAT(TakeProblems(), ElementsAre());
+        }
+    }
+}
+
+TEST_F(PreferencesTest, AStoreThatLostItsRowsOrItsFileGetsAllBackAtTheNextSave) {
+    const std::function<void()> losses[] = {
+        [&] { OtherProgram(File()).Run("DELETE FROM preferences WHERE key <> 'xp'"); },
+        [&] { OtherProgram(File()).Run("DELETE FROM preferences"); },
+        [&] { fs::remove(File()); },
+        [&] {
+            fs::remove(File());
+            std::ofstream{File()};
+        },
+        // Another store in its place, which holds every key, with values of its own.
+        [&] {
+            OtherProgram(DataDir() / "other.db")
+                .Run(
+                    "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); "
+                    "INSERT INTO preferences VALUES('name', 'Eve'), ('coins', 0), ('xp', 0)");
+            fs::rename(DataDir() / "other.db", File());
+        },
+    };
+    for (std::size_t loss = 0; loss < std::size(losses); ++loss) {
+        for (const bool changing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "loss " << loss << (changing ? ", with a change" : ", with none"));
+            Preferences::SetString("name", "Ada");
+            Preferences::SetInt("coins", 40);
+            SaveXp(1);
+            losses[loss]();
+            if (changing) Preferences::SetInt("xp", 2);
+            ASSERT_TRUE(Preferences::Save());
+            KillAndRestart();
+            EXPECT_EQ(Preferences::GetString("name"), "Ada");
+            EXPECT_EQ(Preferences::GetInt("coins"), 40);
+            EXPECT_EQ(Preferences::GetInt("xp"), changing ? 2 : 1);
+        }
+    }
+}
+
+TEST_F(PreferencesTest, TheStoreAndWhatLiesBesideItAreTheOwnersAlone) {
+    const mode_t mask = umask(0);
+    SaveXp(1);
+    umask(mask);
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(File()), 0600u);
+
+    // SQLite gives the journal and the write-ahead log the mode of the file, whoever writes.
+    OtherProgram other(File());
+    other.Run("BEGIN; INSERT INTO preferences VALUES('theirs', 1)");
+    EXPECT_EQ(modeOf(DataDir() / "preferences.db-journal"), 0600u);
+    // Its read keeps the game from removing them when it is done.
+    other.Run("ROLLBACK; PRAGMA journal_mode = WAL; BEGIN; SELECT count(*) FROM preferences");
+    SaveXp(2);
+    EXPECT_EQ(modeOf(DataDir() / "preferences.db-wal"), 0600u);
+    EXPECT_EQ(modeOf(DataDir() / "preferences.db-shm"), 0600u);
+    other.Run("COMMIT");
+
+    // One made before the store was private becomes private at the next save.
+    fs::permissions(File(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    SaveXp(3);
+    EXPECT_EQ(modeOf(File()), 0600u);
+}
+
+TEST(LongDataFolderTest, AStoreWhosePathIsTooLongForSQLiteIsNamedAndSaidToBe) {
+    const TemporaryFolder folder;
+    fs::path deep = folder.Path();
+    while (deep.native().size() < 600) deep /= std::string(100, 'd');
+    std::vector<std::string> problems;
+    {
+        const Engine engine({.dataDir = deep});
+        Log::Received().AddListener([&](const LogLine& line) {
+            if (line.level >= LogLevel::WARNING) problems.push_back(line.message);
+        });
+        Preferences::SetInt("xp", 1);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    // Once for the save, and again at the quit.
+    EXPECT_THAT(problems, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(problems,
+                testing::Each(AllOf(HasSubstr((deep / "preferences.db").string()), HasSubstr("path is too long"))));
 }
 
 TEST_F(PreferencesTest, WhatAnotherProgramWroteIsLeftAlone) {

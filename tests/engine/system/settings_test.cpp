@@ -45,6 +45,16 @@ TEST_F(SettingsTest, AFaultNamesTheFileAndTheMemberButNoSecret) {
         {"{\"slack\":\n{\"botToken\": \"SECRET\\q\"}}", "line 2: not valid JSON"},
         {"", "line 1: not valid JSON"},
         {"[]", "expected an object"},
+        {"[{\"slack\": {}}]", "expected an object"},
+        // The first fault in the file, whatever follows.
+        {R"({"slak": {}, "slack": "SECRET"})", "slak: unknown member"},
+        {R"({"slack": "SECRET", "slak": {}})", "slack: expected an object"},
+        {R"({"caFile": {"a": ""}, "slak": {}})", "caFile: expected a text"},
+        {R"({"caFile": 7, "slak": {}})", "caFile: expected a text"},
+        {R"({"backend": {"apiHost": "", "apiHost": ""}})", "backend.apiHost: appears twice"},
+        {R"({"backend": {"apiHost": ""}, "location": {"apiHost": ""}})", "location.apiHost: unknown member"},
+        {R"({"backend": {"apiHost": ""}, "backend": {}})", "backend: appears twice"},
+        {R"({"slak": {}, "slack": {"botToken": "SECRET\q"}})", "slak: unknown member"},
     };
     for (const auto& [json, fault] : cases) {
         EXPECT_THAT([&] { Load(json); }, testing::ThrowsMessage<ContentError>(file.string() + ": " + fault));
