@@ -295,16 +295,20 @@ Task<std::optional<PubSubWrapper::Assertion>> PubSubWrapper::GetJwt() {
         try {
             // Filled on the pool's thread, and read here only once that is done.
             const auto opened = std::make_shared<std::shared_ptr<ServiceAccountKey>>();
+            // The quit does not wait for it: it gives up between its rounds of hashing.
             const auto open = [opened, file = PubSubSettings::KeyFile(),
-                               password = PubSubSettings::Current().KeyFilePassword] {
-                *opened = ServiceAccountKey::Load(file, password);
+                               password = PubSubSettings::Current().KeyFilePassword](std::stop_token stop) {
+                *opened = ServiceAccountKey::Load(file, password, stop);
             };
-            co_await ThreadPool::Run(open);
+            co_await ThreadPool::RunStoppable(open);
             _certificate = *opened;
-        } catch (const FormatError&) {
-            LogFirstTokenFetchFailure("Couldn't open the private key for the Tarvalytics PubSubWrapper");
-        } catch (const std::exception&) {
-            LogFirstTokenFetchFailure("Couldn't reach the private key for the Tarvalytics PubSubWrapper");
+        } catch (const FormatError& error) {
+            // The message names the file and says why; never the password.
+            LogFirstTokenFetchFailure(
+                fmt::format("Couldn't open the private key for the Tarvalytics PubSubWrapper: {}", error.what()));
+        } catch (const std::exception& error) {
+            LogFirstTokenFetchFailure(
+                fmt::format("Couldn't reach the private key for the Tarvalytics PubSubWrapper: {}", error.what()));
         }
         // Tried again at the next attempt.
         if (!_certificate) co_return std::nullopt;
