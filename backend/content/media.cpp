@@ -15,6 +15,7 @@
 #include "core/toolkit/vessor_static_data.h"
 #include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -38,7 +39,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     }
 }
 
-std::string WrongUrl(const std::string& url) { return "Wrong url : " + url; }
+std::string WrongUrl(const std::string& url) { return "Wrong url : " + ShownUrl(url); }
 
 std::string JsonPath(const std::pair<std::string, std::string>& infos) {
     return std::string(Media::PATH_TO_CACHED_MEDIAS) + "/" + infos.first + "/" + infos.second + ".json";
@@ -123,7 +124,7 @@ Promise<Ref<Sprite>> Media::GetSprite(const std::optional<std::string>& url, boo
     Result result;
     result.SettleWith([&] {
         const std::shared_ptr<CachedImage> local = etag.empty() ? LoadLocalSprite(split->first) : nullptr;
-        if (!local) throw Error("Not allowed to download distant image: " + address);
+        if (!local) throw Error("Not allowed to download distant image: " + ShownUrl(address));
         return local->GetSprite();
     });
     return result;
@@ -133,7 +134,7 @@ Promise<Ref<Sprite>> Media::DownloadProfilePictureFacebook(const std::string& fa
     std::string host = Settings::Current().backend.graphHost;
     if (host.empty()) return Promise<Ref<Sprite>>::Rejected(Error("The settings give no backend.graphHost."));
     if (host.find("://") == std::string::npos) host = "https://" + host;
-    return GetSprite(host + "/" + facebookId + "/picture?type=large");
+    return GetSprite(JoinUrl(host, "/" + facebookId + "/picture", "type=large"));
 }
 
 std::shared_ptr<CachedImage> Media::LoadLocalSprite(const std::string& spriteId) {
@@ -185,7 +186,9 @@ Promise<Ref<Sprite>> Media::DownloadSprite(std::string url, std::string etag) {
         if (response.status == 304) return nullptr;
         std::optional<Pixmap> pixels =
             Pixmap::Decode({reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()});
-        if (!pixels) throw Error(fmt::format("No image found at {}, responseCode: {}", url, response.status));
+        if (!pixels) {
+            throw Error(fmt::format("No image found at {}, responseCode: {}", ShownUrl(url), response.status));
+        }
         const Ref<Texture> texture = Texture::Create(std::move(*pixels));
         if (std::string tag = response.Header("ETag").value_or(""); !tag.empty()) {
             const std::size_t first = tag.find_first_not_of('"');
