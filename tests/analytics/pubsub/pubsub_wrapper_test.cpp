@@ -69,6 +69,47 @@ TEST_F(OwnAnalyticsTest, NoSecretReachesTheLogOrTheDataFolder) {
     }
 }
 
+TEST_F(OwnAnalyticsTest, AFailedPublishIsKeptWithoutTheSecretsOfItsAddressAndSentAgainWithThem) {
+    google.UseAddressSecrets("user-s3cret:password-s3cret", "key=key-s3cret");
+    KillAndRestart();
+    const auto holdsASecret = [&] {
+        std::ifstream in(DataDir() / "preferences.db", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}}.find("s3cret") != std::string::npos;
+    };
+    // As earlier versions kept them: whole, and with the path after the query.
+    const auto kept = std::make_shared<FailedMessagesDataStore>();
+    const auto body = [](std::string_view name) {
+        return fmt::format(R"({{"messages":[{{"attributes":{{"name":"{}","value":"1"}}}}]}})", name);
+    };
+    kept->queue.emplace_back(PubSubSettings::EventsUrl(), body("kept whole"), "whole");
+    kept->queue.emplace_back(fmt::format("{}/v1/projects/{}/topics/user_event:publish",
+                                         PubSubSettings::Current().PubSubBaseUrl, PubSubServer::PROJECT),
+                             body("kept after the query"), "after the query");
+    DataCache::SetObject(PubSubWrapper::DATA_STORE_KEY, kept);
+    Restart();
+    ASSERT_TRUE(holdsASecret()) << "premise";
+
+    google.SetFailing(true);
+    AnalyticsCenter& center = Start();
+    center.SendGamePlayEvent("failed once", 1);
+    Deliver();
+    Restart();
+    EXPECT_FALSE(holdsASecret());
+    EXPECT_THAT(Queued(), Each(testing::Field(&FailedMessage::endPoint, HasSubstr("https://***:***@"))));
+
+    google.SetFailing(false);
+    Start().SendGamePlayEvent("then sent", 1);
+    ASSERT_TRUE(AwaitNames({"kept whole", "kept after the query", "failed once", "then sent"}));
+    Settle();
+    EXPECT_THAT(Queued(), IsEmpty());
+    for (const LoopbackServer::Request& request : google.Http().Requests("/v1/projects/*")) {
+        EXPECT_EQ(request.query, "key=key-s3cret") << request.path;
+        EXPECT_THAT(request.path, testing::EndsWith(":publish"));
+    }
+    EXPECT_THAT(google.Faults(), IsEmpty());
+    TakeProblems();
+}
+
 TEST_F(OwnAnalyticsTest, KeyFilesOfEitherCipherOpen) {
     for (const auto kind : {PubSubServer::KeyFile::LEGACY, PubSubServer::KeyFile::CURRENT}) {
         keyFile = kind;
