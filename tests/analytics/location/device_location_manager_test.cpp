@@ -1,9 +1,11 @@
 #include "analytics/location/device_location_manager.h"
 
 #include "analytics/location/register_types.h"
+#include "engine/net/http.h"
 #include "engine/system/settings.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/pool_blocker.h"
 
 namespace analytics {
 namespace {
@@ -37,6 +39,22 @@ protected:
     DeviceLocationManager manager;
     std::vector<ServiceStatus> reported;
 };
+
+TEST_F(DeviceLocationManagerTest, TheLocationIsReadOnThePoolAndNeverOnTheFramesThread) {
+    UseServer();
+    server.Route("/", {.body = "203.0.113.7"});
+    server.Route("/json.gp", {.body = R"({"geoplugin_city":"Portland, OR"})"});
+    PoolBlocker blocker;
+    manager.OnInitialized.AddListener([this](IServiceAsync&, ServiceStatus status) { reported.push_back(status); });
+    EXPECT_EQ(manager.Init(), ServiceStatus::IN_PROGRESS);
+    ASSERT_TRUE(Await([&] { return server.Requests("/json.gp").size() == 1 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_THAT(reported, IsEmpty()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(Await([&] { return !reported.empty(); }));
+    EXPECT_THAT(reported, ElementsAre(ServiceStatus::SUCCESS));
+    EXPECT_EQ(manager.ApproxCity(), "Portland, OR");
+}
 
 TEST_F(DeviceLocationManagerTest, TheReplyIsReadAsJson) {
     UseServer();

@@ -12,6 +12,7 @@
 #include "engine/system/device.h"
 #include "tests/analytics/client/own_analytics_test.h"
 #include "tests/support/fifo_guard.h"
+#include "tests/support/pool_blocker.h"
 
 namespace analytics {
 namespace {
@@ -108,6 +109,22 @@ TEST_F(OwnAnalyticsTest, AFailedPublishIsKeptWithoutTheSecretsOfItsAddressAndSen
     }
     EXPECT_THAT(google.Faults(), IsEmpty());
     TakeProblems();
+}
+
+TEST_F(OwnAnalyticsTest, ATokenReplyIsReadOnThePoolAndNeverOnTheFramesThread) {
+    AnalyticsCenter& center = Start();
+    ASSERT_EQ(google.TokensIssued(), 1);
+    // Near its end: the next publish renews it first, and the key is already open.
+    GetEngine().SkipTime(50 * 60 + 1);
+    ASSERT_FALSE(PubSubWrapper::Instance().HasValidToken());
+    PoolBlocker blocker;
+    center.SendGamePlayEvent("after the renewal", 1);
+    ASSERT_TRUE(Await([&] { return google.TokensIssued() == 2 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_FALSE(PubSubWrapper::Instance().HasValidToken()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(AwaitNames({"after the renewal"}));
+    EXPECT_TRUE(PubSubWrapper::Instance().HasValidToken());
 }
 
 TEST_F(OwnAnalyticsTest, KeyFilesOfEitherCipherOpen) {

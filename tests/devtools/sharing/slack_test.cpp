@@ -3,10 +3,12 @@
 #include "devtools/console/log_system.h"
 #include "devtools/sharing/log_sharing.h"
 #include "devtools/sharing/slack_client.h"
+#include "engine/net/http.h"
 #include "engine/system/settings.h"
 #include "engine/ui/input_field.h"
 #include "tests/devtools/devtools_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/pool_blocker.h"
 
 namespace devtools {
 namespace {
@@ -121,6 +123,19 @@ protected:
 };
 
 using ::testing::Not;
+
+TEST_F(SlackTest, AReplyIsReadOnThePoolAndNeverOnTheFramesThread) {
+    const std::size_t before = slack.server.Requests().size();
+    PoolBlocker blocker;
+    const Task<std::optional<SlackClient::Answer>> asked = SlackClient::GetSlackMember(TOKEN);
+    ASSERT_TRUE(Await([&] { return slack.server.Requests().size() == before + 1 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_FALSE(asked.IsDone()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(Await([&] { return asked.IsDone(); }));
+    ASSERT_TRUE(asked.IsResolved());
+    EXPECT_TRUE(asked.Result().has_value());
+}
 
 TEST_F(SlackTest, TheLogGoesAsMessagesInAThreadOfTheBackUpChannel) {
     Log::Info("the token is " + TOKEN);  // a careless line must not leak it either
