@@ -56,6 +56,24 @@ TEST_F(DeviceLocationManagerTest, TheLocationIsReadOnThePoolAndNeverOnTheFramesT
     EXPECT_EQ(manager.ApproxCity(), "Portland, OR");
 }
 
+TEST_F(DeviceLocationManagerTest, AddressesWithSecretsKeepThemOutOfTheLog) {
+    const auto withSecrets = [](std::string url) {
+        url.insert(url.find("://") + 3, "user-s3cret:password-s3cret@");
+        return url;
+    };
+    // The address is appended to the geolocation's query, as its service asks.
+    Settings::Current().location = {.ipUrl = withSecrets(server.Url("/?key=key-s3cret")),
+                                    .locationUrl = withSecrets(server.Url("/json.gp?key=key-s3cret&ip="))};
+    server.Route("/", {.body = "203.0.113.7"});
+    server.Route("/json.gp", {.status = 500});
+    EXPECT_THAT(Start(), ElementsAre(ServiceStatus::FAILURE));
+    ASSERT_THAT(server.Requests("/json.gp"), testing::SizeIs(1));
+    EXPECT_EQ(server.Requests("/")[0].query, "key=key-s3cret");
+    EXPECT_EQ(server.Requests("/json.gp")[0].query, "key=key-s3cret&ip=203.0.113.7");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(HasSubstr("s3cret")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to fetch location data")));
+}
+
 TEST_F(DeviceLocationManagerTest, TheReplyIsReadAsJson) {
     UseServer();
     server.Route("/", {.body = " \"203.0.113.7\"\n"});

@@ -137,6 +137,19 @@ TEST_F(SlackTest, AReplyIsReadOnThePoolAndNeverOnTheFramesThread) {
     EXPECT_TRUE(asked.Result().has_value());
 }
 
+TEST_F(SlackTest, TheMethodIsJoinedBeforeTheQueryOfTheAddress) {
+    std::string url = slack.server.Url("/workspace?key=key-s3cret");
+    url.insert(url.find("://") + 3, "user-s3cret:password-s3cret@");
+    Settings::Current().slack.apiUrl = url;
+    const Task<std::optional<SlackClient::Answer>> asked = SlackClient::GetSlackMember(TOKEN);
+    ASSERT_TRUE(Await([&] { return asked.IsDone(); }));
+    ASSERT_FALSE(slack.server.Requests().empty());
+    EXPECT_EQ(slack.server.Requests().back().path, "/workspace/api/users.list");
+    EXPECT_EQ(slack.server.Requests().back().query, "key=key-s3cret");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("s3cret")));
+    TakeProblems();
+}
+
 TEST_F(SlackTest, TheLogGoesAsMessagesInAThreadOfTheBackUpChannel) {
     Log::Info("the token is " + TOKEN);  // a careless line must not leak it either
     Advance(1.1);
