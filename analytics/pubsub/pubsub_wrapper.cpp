@@ -49,6 +49,14 @@ std::string JsonFormatter(JsonValue::Array messages) {
     return JsonValue(JsonValue::Members{{"messages", std::move(messages)}}).Dump();
 }
 
+/// What the store keeps of an address: a topic's without its secrets, which sending puts back. One that is no topic of
+/// the settings, from a run that had others, stays as it was: it would not be known again.
+std::string KeptEndPoint(const std::string& endPoint) {
+    const std::string sending = PubSubSettings::SendingUrl(endPoint);
+    const bool topic = sending == PubSubSettings::EventsUrl() || sending == PubSubSettings::UserPropertyUrl();
+    return topic ? PubSubSettings::KeptUrl(sending) : endPoint;
+}
+
 FailedMessage* FindLocal(std::vector<FailedMessage>& queue, std::uint64_t localId) {
     const auto found = std::ranges::find(queue, localId, &FailedMessage::localId);
     return found == queue.end() ? nullptr : &*found;
@@ -90,6 +98,11 @@ FailedMessagesDataStore& PubSubWrapper::GetDataStore() {
         if (!state.store) state.store = std::make_shared<FailedMessagesDataStore>();
         for (FailedMessage& message : state.store->queue) message.localId = ++state.lastLocalId;
         if (state.store->latestUserProp && state.store->latestUserProp->IsEmpty()) state.store->latestUserProp.reset();
+        // One kept whole by an earlier version loses its secrets at the next save.
+        for (FailedMessage& message : state.store->queue) message.endPoint = KeptEndPoint(message.endPoint);
+        if (state.store->latestUserProp) {
+            state.store->latestUserProp->endPoint = KeptEndPoint(state.store->latestUserProp->endPoint);
+        }
     }
     return *state.store;
 }
@@ -127,7 +140,7 @@ void PubSubWrapper::SetUserProperty(const EventParameters& properties, const std
 
 Task<> PubSubWrapper::PreparePushMessage(std::string dataString, std::string route, std::string batchId,
                                          bool flushing) {
-    if (!_triedToGetTokenOnce && route.starts_with(PubSubSettings::Current().PubSubBaseUrl)) {
+    if (!_triedToGetTokenOnce && PubSubSettings::IsServiceUrl(route)) {
         _preTokenEvents.emplace_back(route, dataString, batchId);
         // Without focus nobody would release it before the game is put away.
         if (!_hasFocus || Engine::Current().IsQuitting()) FlushPreTokenList();
@@ -295,16 +308,20 @@ Task<std::optional<PubSubWrapper::Assertion>> PubSubWrapper::GetJwt() {
         try {
             // Filled on the pool's thread, and read here only once that is done.
             const auto opened = std::make_shared<std::shared_ptr<ServiceAccountKey>>();
+            // The quit does not wait for it: it gives up between its rounds of hashing.
             const auto open = [opened, file = PubSubSettings::KeyFile(),
-                               password = PubSubSettings::Current().KeyFilePassword] {
-                *opened = ServiceAccountKey::Load(file, password);
+                               password = PubSubSettings::Current().KeyFilePassword](std::stop_token stop) {
+                *opened = ServiceAccountKey::Load(file, password, stop);
             };
-            co_await ThreadPool::Run(open);
+            co_await ThreadPool::RunStoppable(open);
             _certificate = *opened;
-        } catch (const FormatError&) {
-            LogFirstTokenFetchFailure("Couldn't open the private key for the Tarvalytics PubSubWrapper");
-        } catch (const std::exception&) {
-            LogFirstTokenFetchFailure("Couldn't reach the private key for the Tarvalytics PubSubWrapper");
+        } catch (const FormatError& error) {
+            // The message names the file and says why; never the password.
+            LogFirstTokenFetchFailure(
+                fmt::format("Couldn't open the private key for the Tarvalytics PubSubWrapper: {}", error.what()));
+        } catch (const std::exception& error) {
+            LogFirstTokenFetchFailure(
+                fmt::format("Couldn't reach the private key for the Tarvalytics PubSubWrapper: {}", error.what()));
         }
         // Tried again at the next attempt.
         if (!_certificate) co_return std::nullopt;
@@ -336,7 +353,7 @@ void PubSubWrapper::LogFirstTokenFetchFailure(std::string_view error) {
 
 void PubSubWrapper::SaveMessage(const std::string& urlEndpoint, const std::string& dataString,
                                 const std::string& batchId, bool flushing) {
-    if (!urlEndpoint.starts_with(PubSubSettings::Current().PubSubBaseUrl)) return;
+    if (!PubSubSettings::IsServiceUrl(urlEndpoint)) return;
     if (!HandledForUserPropFailure(urlEndpoint, dataString, batchId)) {
         Enqueue(FailedMessage(urlEndpoint, dataString, batchId));
         DeleteOldestItemsIfNeeded();
@@ -355,7 +372,7 @@ bool PubSubWrapper::HandledForUserPropFailure(const std::string& urlEndpoint, co
         latest->dataString = dataString;
         latest->ownRetryCount = 0;
     }
-    latest->endPoint = urlEndpoint;
+    latest->endPoint = KeptEndPoint(urlEndpoint);
     latest->batchId = batchId;
     ++latest->ownRetryCount;
     ++latest->queueRetryCount;
@@ -363,6 +380,7 @@ bool PubSubWrapper::HandledForUserPropFailure(const std::string& urlEndpoint, co
 }
 
 void PubSubWrapper::Enqueue(FailedMessage message) {
+    message.endPoint = KeptEndPoint(message.endPoint);
     message.localId = ++State().lastLocalId;
     message.inFlight = false;
     GetDataStore().queue.push_back(std::move(message));
@@ -405,7 +423,7 @@ Task<> PubSubWrapper::ProcessFailedMessage() {
     // It stays in the queue until it has gone out, so that quitting meanwhile keeps it.
     next->inFlight = true;
     const std::uint64_t id = next->localId;
-    const bool sent = co_await PushMessage(next->dataString, next->endPoint);
+    const bool sent = co_await PushMessage(next->dataString, PubSubSettings::SendingUrl(next->endPoint));
 
     std::vector<FailedMessage>& now = GetDataStore().queue;
     FailedMessage* replayed = FindLocal(now, id);
@@ -434,7 +452,7 @@ Task<> PubSubWrapper::RetryUserProperties() {
         co_return;
     }
     const FailedMessage replayed = *latest;
-    const bool sent = co_await PushMessage(replayed.dataString, replayed.endPoint);
+    const bool sent = co_await PushMessage(replayed.dataString, PubSubSettings::SendingUrl(replayed.endPoint));
     std::optional<FailedMessage>& now = GetDataStore().latestUserProp;
     if (!now) co_return;
     if (!sent) {

@@ -8,6 +8,7 @@
 #include "core/services/tarvexer_checker.h"
 #include "core/storage/data_cache.h"
 #include "engine/engine.h"
+#include "engine/net/url.h"
 #include "engine/system/app_info.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
@@ -62,11 +63,11 @@ OnlineLogger::OnlineLogger() {
 }
 
 std::optional<std::string> OnlineLogger::ServiceURL() {
-    std::string_view base = Settings::Current().backend.logUploadUrl;
+    const std::string& base = Settings::Current().backend.logUploadUrl;
     if (base.empty()) return std::nullopt;
-    if (base.ends_with(servicePath)) return std::string(base);
-    while (base.ends_with('/')) base.remove_suffix(1);
-    return fmt::format("{}{}", base, std::string_view(servicePath));
+    if (UrlPath(base).ends_with(servicePath)) return base;
+    // Before the query, where a key may travel.
+    return JoinUrl(base, servicePath);
 }
 
 void OnlineLogger::OnLogReceived(const LogLine& line) {
@@ -204,8 +205,9 @@ void OnlineLogger::SendLogsRequest(const JSONObjectPtr& savedLogs, std::int64_t 
                                                                    "backend.logUploadUrl."));
     sent.WhenSettled([self = Ref<OnlineLogger>(this), savedLogs, id, url](const Future<JSON>& outcome) {
         if (const std::exception_ptr failure = outcome.Failure()) {
-            Log::Warning(fmt::format("[Online Logger] Failed to send log with id {} to {} : {}", id, url.value_or(""),
-                                     MessageOf(failure)));
+            // The line is kept and uploaded in its turn: the address goes without its secrets.
+            Log::Warning(fmt::format("[Online Logger] Failed to send log with id {} to {} : {}", id,
+                                     url ? ShownUrl(*url) : std::string(), MessageOf(failure)));
             if (self) self->LogsSent.Invoke(savedLogs, false);
             return;
         }

@@ -4,6 +4,7 @@
 #include "backend/requests/request_handler.h"
 
 #include "engine/engine.h"
+#include "engine/net/url.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -43,7 +44,7 @@ Promise<APIResponsePtr> Post(const std::string& path, JSONObjectPtr parameters) 
         return Promise<APIResponsePtr>::Rejected(
             Error("The publisher identities are off: the settings give no backend.identityServiceUrl."));
     }
-    return RequestHandler::PostAsAdmin(base + path, {.parameters = std::move(parameters)});
+    return RequestHandler::PostAsAdmin(JoinUrl(base, path), {.parameters = std::move(parameters)});
 }
 
 Promise<std::vector<ZindlePtr>> PostList() {

@@ -15,6 +15,7 @@
 #include "core/toolkit/vessor_static_data.h"
 #include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -38,7 +39,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     }
 }
 
-std::string WrongUrl(const std::string& url) { return "Wrong url : " + url; }
+std::string WrongUrl(const std::string& url) { return "Wrong url : " + ShownUrl(url); }
 
 std::string JsonPath(const std::pair<std::string, std::string>& infos) {
     return std::string(Media::PATH_TO_CACHED_MEDIAS) + "/" + infos.first + "/" + infos.second + ".json";
@@ -122,7 +123,7 @@ Promise<Ref<Sprite>> Media::GetSprite(const std::optional<std::string>& url, boo
     Result result;
     result.SettleWith([&] {
         const std::shared_ptr<CachedImage> local = etag.empty() ? LoadLocalSprite(split->first) : nullptr;
-        if (!local) throw Error("Not allowed to download distant image: " + address);
+        if (!local) throw Error("Not allowed to download distant image: " + ShownUrl(address));
         return local->GetSprite();
     });
     return result;
@@ -132,7 +133,7 @@ Promise<Ref<Sprite>> Media::DownloadProfilePictureFacebook(const std::string& fa
     std::string host = Settings::Current().backend.graphHost;
     if (host.empty()) return Promise<Ref<Sprite>>::Rejected(Error("The settings give no backend.graphHost."));
     if (host.find("://") == std::string::npos) host = "https://" + host;
-    return GetSprite(host + "/" + facebookId + "/picture?type=large");
+    return GetSprite(JoinUrl(host, "/" + facebookId + "/picture", "type=large"));
 }
 
 std::shared_ptr<CachedImage> Media::LoadLocalSprite(const std::string& spriteId) {
@@ -184,9 +185,11 @@ Promise<Ref<Sprite>> Media::DownloadSprite(std::string url, std::string etag) {
         if (response.status == 304) return nullptr;
         const std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(response.body.data()),
                                                  response.body.size());
-        if (const std::optional<std::string> why = Pixmap::TooLarge(body)) throw Error(url + " " + *why);
+        if (const std::optional<std::string> why = Pixmap::TooLarge(body)) throw Error(ShownUrl(url) + " " + *why);
         std::optional<Pixmap> pixels = Pixmap::Decode(body);
-        if (!pixels) throw Error(fmt::format("No image found at {}, responseCode: {}", url, response.status));
+        if (!pixels) {
+            throw Error(fmt::format("No image found at {}, responseCode: {}", ShownUrl(url), response.status));
+        }
         const Ref<Texture> texture = Texture::Create(std::move(*pixels));
         if (std::string tag = response.Header("ETag").value_or(""); !tag.empty()) {
             const std::size_t first = tag.find_first_not_of('"');

@@ -8,6 +8,7 @@
 #include "core/services/workspace_settings.h"
 #include "core/storage/data_cache.h"
 #include "core/toolkit/vessor_log.h"
+#include "engine/net/url.h"
 #include "engine/system/settings.h"
 
 namespace backend {
@@ -123,7 +124,10 @@ std::string RequestHandler::GetURL(const std::string& route, const std::string& 
     } else if (orgSlug || appSlug) {
         slugs = orgSlug ? *orgSlug : *appSlug;
     }
-    return prodServerURL + "/" + slugs + route;
+    // Before the server's query, if its address has one.
+    const std::size_t query = route.find('?');
+    return JoinUrl(prodServerURL, "/" + slugs + route.substr(0, query),
+                   query == std::string::npos ? std::string_view() : std::string_view(route).substr(query + 1));
 }
 
 JSONObjectPtr RequestHandler::AddParameters(const JSONObjectPtr& parameters,

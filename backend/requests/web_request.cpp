@@ -4,6 +4,7 @@
 #include "engine/async/task.h"
 #include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 
 namespace backend {
 namespace {
@@ -77,7 +78,7 @@ Promise<JSONObjectPtr> WebRequest::DownloadJSON(std::string url) {
         VessorLog::Log(VessorLog::LogSource::Web, "Content : " + text);
         return Promise<JSONObjectPtr>(ThreadPool::Run([url, text] {
             const JSON json = JSON::Parse(text);
-            if (!json) throw Error("Can't parse content at url : " + url);
+            if (!json) throw Error("Can't parse content at url : " + ShownUrl(url));
             return json->IsObject() ? json->AsObject() : JSONObjectPtr();
         }));
     });

@@ -5,6 +5,7 @@
 
 #include "devtools/console/log_system.h"
 #include "engine/async/thread_pool.h"
+#include "engine/net/url.h"
 #include "engine/system/log.h"
 #include "engine/system/settings.h"
 
@@ -35,9 +36,8 @@ Task<std::optional<SlackClient::Answer>> Post(std::string method, Fields fields,
     std::string problem;
     std::optional<SlackClient::Answer> answer;
     try {
-        std::string base = Settings::Current().slack.apiUrl;
-        while (!base.empty() && base.back() == '/') base.pop_back();
-        HttpResponse response = co_await Http::Send(HttpRequest::Post(base + "/api/" + method, form));
+        HttpResponse response =
+            co_await Http::Send(HttpRequest::Post(JoinUrl(Settings::Current().slack.apiUrl, "/api/" + method), form));
         if (response.IsNetworkError()) {
             problem = response.error;
         } else {

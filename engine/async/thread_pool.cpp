@@ -12,7 +12,7 @@ namespace {
 class Workers {
 public:
     struct Job {
-        std::function<void()> work;
+        std::function<void(std::stop_token)> work;
         std::function<void()> deliver;
     };
 
@@ -33,13 +33,15 @@ public:
     int Unfinished() const { return _unfinished; }
 
 private:
-    static constexpr std::size_t MAX_THREADS = 3;
+    static constexpr std::size_t MAX_THREADS = ThreadPool::THREADS;
 
     void Stop() {
         {
             const std::scoped_lock lock(_mutex);
             _stopped = true;
         }
+        // Work that can give up does so before the threads are joined.
+        _stopping.request_stop();
         _wake.notify_all();
         _threads.clear();
         _jobs.clear();
@@ -58,7 +60,7 @@ private:
 
     void Work() {
         while (std::optional<Job> job = NextJob()) {
-            job->work();
+            job->work(_stopping.get_token());
             // The job travels along, so that what it captured is destroyed on the main thread.
             Engine::Current().Post([job = std::move(*job)] {
                 --Engine::Slot<Workers>()._unfinished;
@@ -73,6 +75,7 @@ private:
     std::vector<std::jthread> _threads;
     std::size_t _idle = 0;
     std::atomic<int> _unfinished = 0;
+    std::stop_source _stopping;
     bool _stopped = false;
 };
 
@@ -80,7 +83,7 @@ private:
 
 int ThreadPool::Unfinished() { return Engine::Slot<Workers>().Unfinished(); }
 
-void ThreadPool::Enqueue(std::function<void()> work, std::function<void()> deliver) {
+void ThreadPool::Enqueue(std::function<void(std::stop_token)> work, std::function<void()> deliver) {
     Engine::Slot<Workers>().Enqueue({std::move(work), std::move(deliver)});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/system/app_info.h"
 #include "engine/system/preferences.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fifo_guard.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/virtual_display.h"
 
@@ -80,6 +81,8 @@ TEST_F(ProgramTest, ASettingsFileThatIsNoFileOrHasNoEndIsRefusedAtOnce) {
     for (const auto& [file, fault] : files) {
         for (const auto& command :
              {Command("towerhaul", {"--settings", file}), Command("playtest", {"--settings", file, "check"})}) {
+            std::optional<FifoGuard> guard;
+            if (file == fifo) guard.emplace(fifo);
             const auto outcome = ChildProcess(command).Wait();
             EXPECT_EQ(outcome.status, 2) << command[0];
             EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(file + ": " + fault)));

@@ -75,6 +75,32 @@ struct PubSubServer::Keys {
         return file;
     }
 
+    std::string KeyFile(int keyIterations, int certificateIterations, int macIterations,
+                        const std::string& password) const {
+        // PKCS12_create takes one count for both ciphers: the certificates are added on their own.
+        PKCS12* container =
+            PKCS12_create(password.c_str(), "privatekey", key, nullptr, nullptr, 0, 0, keyIterations, -1, 0);
+        if (!container) throw Error("The test's key file cannot be made.");
+        STACK_OF(PKCS7)* safes = PKCS12_unpack_authsafes(container);
+        STACK_OF(PKCS12_SAFEBAG)* bags = nullptr;
+        PKCS12_add_cert(&bags, certificate);
+        PKCS12_add_safe(&safes, bags, certificateIterations > 0 ? NID_aes_256_cbc : -1,
+                        std::max(certificateIterations, 1), password.c_str());
+        sk_PKCS12_SAFEBAG_pop_free(bags, PKCS12_SAFEBAG_free);
+        PKCS12_free(container);
+        container = PKCS12_add_safes(safes, 0);
+        sk_PKCS7_pop_free(safes, PKCS7_free);
+        if (!container || PKCS12_set_mac(container, password.c_str(), -1, nullptr, 0, macIterations, nullptr) != 1) {
+            throw Error("The test's key file cannot be made.");
+        }
+        unsigned char* bytes = nullptr;
+        const int length = i2d_PKCS12(container, &bytes);
+        std::string file(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(length));
+        OPENSSL_free(bytes);
+        PKCS12_free(container);
+        return file;
+    }
+
     bool Verify(const std::string& input, const std::vector<unsigned char>& signature) const {
         EVP_MD_CTX* context = EVP_MD_CTX_new();
         const bool good = EVP_DigestVerifyInit(context, nullptr, EVP_sha256(), nullptr, key) == 1 &&
@@ -95,9 +121,9 @@ PubSubServer::~PubSubServer() = default;
 
 Settings PubSubServer::ForSettings(const std::filesystem::path& streamingAssetsDir) const {
     Settings settings;
-    settings.pubsub = {.PubSubBaseUrl = _http.Url(),
+    settings.pubsub = {.PubSubBaseUrl = AddressOf(),
                        .ProjectId = PROJECT,
-                       .TokenUrl = _http.Url(TOKEN_PATH),
+                       .TokenUrl = AddressOf(TOKEN_PATH),
                        .PubSubScope = _http.Url(SCOPE_PATH),
                        .ServiceAccountEmail = EMAIL,
                        .KeyFilePassword = PASSWORD};
@@ -120,6 +146,24 @@ void PubSubServer::WriteKeyFile(const std::filesystem::path& streamingAssetsDir,
     std::filesystem::path file = streamingAssetsDir / "PubSubGCP" / PROJECT;
     file += ".p12";
     std::ofstream(file, std::ios::binary) << _keys->KeyFile(kind, password);
+}
+
+void PubSubServer::UseAddressSecrets(std::string userInfo, std::string query) {
+    const std::scoped_lock lock(_mutex);
+    _userInfo = std::move(userInfo);
+    _query = std::move(query);
+}
+
+std::string PubSubServer::AddressOf(std::string_view path) const {
+    std::string url = _http.Url(path);
+    if (!_userInfo.empty()) url.insert(url.find("://") + 3, _userInfo + "@");
+    if (!_query.empty()) url += "?" + _query;
+    return url;
+}
+
+std::string PubSubServer::MakeKeyFile(int keyIterations, int certificateIterations, int macIterations,
+                                      const std::string& password) const {
+    return _keys->KeyFile(keyIterations, certificateIterations, macIterations, password);
 }
 
 std::filesystem::path PubSubServer::WriteSettingsFile(const std::filesystem::path& folder) const {
@@ -220,7 +264,7 @@ std::string PubSubServer::CheckAssertion(const std::string& assertion) {
     for (const auto& [key, value] : claims.AsMembers()) keys.push_back(key);
     if (keys != order) return "the claims are " + claimsText;
     if (claims["iss"].AsText() != EMAIL || claims["scope"].AsText() != _http.Url(SCOPE_PATH) ||
-        claims["aud"].AsText() != _http.Url(TOKEN_PATH)) {
+        claims["aud"].AsText() != AddressOf(TOKEN_PATH)) {
         return "the claims name someone else: " + claimsText;
     }
     if (claims["exp"].AsInteger() - claims["iat"].AsInteger() != 3300) return "the lifetime is not 55 minutes";

@@ -49,8 +49,18 @@ public:
     void Install(const std::filesystem::path& streamingAssetsDir, KeyFile kind = KeyFile::CURRENT) const;
     void WriteKeyFile(const std::filesystem::path& streamingAssetsDir, KeyFile kind = KeyFile::CURRENT,
                       const std::string& password = PASSWORD) const;
+    /// A key file of the key that this server knows, as OpenSSL 3 makes them, with those counts: of the private key's
+    /// cipher, the certificates' (none when 0: they are not enciphered) and the MAC.
+    std::string MakeKeyFile(int keyIterations, int certificateIterations, int macIterations,
+                            const std::string& password = PASSWORD) const;
     /// A settings file for the programs, beside the key file.
     std::filesystem::path WriteSettingsFile(const std::filesystem::path& folder) const;
+
+    /// From now on the addresses of the settings carry a user and a password ("user:password") and a query, as a
+    /// service may ask, and the assertion's audience is expected with them.
+    void UseAddressSecrets(std::string userInfo, std::string query);
+    /// One of this server's addresses with those secrets, when they are used.
+    std::string AddressOf(std::string_view path = {}) const;
 
     /// Every request is answered 503.
     void SetFailing(bool failing);
@@ -78,6 +88,7 @@ public:
     std::pair<std::int64_t, std::int64_t> LastClaimTimes() const;
 
     LoopbackServer& Http() { return _http; }
+    const LoopbackServer& Http() const { return _http; }
 
 private:
     struct Keys;
@@ -96,6 +107,8 @@ private:
     int _unauthorised = 0;
     bool _failing = false;
     bool _refusing = false;
+    std::string _userInfo;
+    std::string _query;
     std::optional<int> _refusingAfter;
     std::optional<LoopbackServer::Reply> _tokenReply;
     std::function<bool(const Message&)> _refuse;

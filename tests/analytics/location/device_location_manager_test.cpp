@@ -1,9 +1,11 @@
 #include "analytics/location/device_location_manager.h"
 
 #include "analytics/location/register_types.h"
+#include "engine/net/http.h"
 #include "engine/system/settings.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/pool_blocker.h"
 
 namespace analytics {
 namespace {
@@ -37,6 +39,40 @@ protected:
     DeviceLocationManager manager;
     std::vector<ServiceStatus> reported;
 };
+
+TEST_F(DeviceLocationManagerTest, TheLocationIsReadOnThePoolAndNeverOnTheFramesThread) {
+    UseServer();
+    server.Route("/", {.body = "203.0.113.7"});
+    server.Route("/json.gp", {.body = R"({"geoplugin_city":"Portland, OR"})"});
+    PoolBlocker blocker;
+    manager.OnInitialized.AddListener([this](IServiceAsync&, ServiceStatus status) { reported.push_back(status); });
+    EXPECT_EQ(manager.Init(), ServiceStatus::IN_PROGRESS);
+    ASSERT_TRUE(Await([&] { return server.Requests("/json.gp").size() == 1 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_THAT(reported, IsEmpty()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(Await([&] { return !reported.empty(); }));
+    EXPECT_THAT(reported, ElementsAre(ServiceStatus::SUCCESS));
+    EXPECT_EQ(manager.ApproxCity(), "Portland, OR");
+}
+
+TEST_F(DeviceLocationManagerTest, AddressesWithSecretsKeepThemOutOfTheLog) {
+    const auto withSecrets = [](std::string url) {
+        url.insert(url.find("://") + 3, "user-s3cret:password-s3cret@");
+        return url;
+    };
+    // The address is appended to the geolocation's query, as its service asks.
+    Settings::Current().location = {.ipUrl = withSecrets(server.Url("/?key=key-s3cret")),
+                                    .locationUrl = withSecrets(server.Url("/json.gp?key=key-s3cret&ip="))};
+    server.Route("/", {.body = "203.0.113.7"});
+    server.Route("/json.gp", {.status = 500});
+    EXPECT_THAT(Start(), ElementsAre(ServiceStatus::FAILURE));
+    ASSERT_THAT(server.Requests("/json.gp"), testing::SizeIs(1));
+    EXPECT_EQ(server.Requests("/")[0].query, "key=key-s3cret");
+    EXPECT_EQ(server.Requests("/json.gp")[0].query, "key=key-s3cret&ip=203.0.113.7");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(HasSubstr("s3cret")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to fetch location data")));
+}
 
 TEST_F(DeviceLocationManagerTest, TheReplyIsReadAsJson) {
     UseServer();

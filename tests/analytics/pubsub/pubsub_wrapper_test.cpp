@@ -1,13 +1,18 @@
+#include <sys/stat.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include "analytics/pubsub/pubsub_settings.h"
+#include "analytics/pubsub/service_account_key.h"
 #include "core/storage/data_cache.h"
 #include "engine/async/thread_pool.h"
 #include "engine/net/http.h"
 #include "engine/system/device.h"
 #include "tests/analytics/client/own_analytics_test.h"
+#include "tests/support/fifo_guard.h"
+#include "tests/support/pool_blocker.h"
 
 namespace analytics {
 namespace {
@@ -65,6 +70,63 @@ TEST_F(OwnAnalyticsTest, NoSecretReachesTheLogOrTheDataFolder) {
     }
 }
 
+TEST_F(OwnAnalyticsTest, AFailedPublishIsKeptWithoutTheSecretsOfItsAddressAndSentAgainWithThem) {
+    google.UseAddressSecrets("user-s3cret:password-s3cret", "key=key-s3cret");
+    KillAndRestart();
+    const auto holdsASecret = [&] {
+        std::ifstream in(DataDir() / "preferences.db", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}}.find("s3cret") != std::string::npos;
+    };
+    // As earlier versions kept them: whole, and with the path after the query.
+    const auto kept = std::make_shared<FailedMessagesDataStore>();
+    const auto body = [](std::string_view name) {
+        return fmt::format(R"({{"messages":[{{"attributes":{{"name":"{}","value":"1"}}}}]}})", name);
+    };
+    kept->queue.emplace_back(PubSubSettings::EventsUrl(), body("kept whole"), "whole");
+    kept->queue.emplace_back(fmt::format("{}/v1/projects/{}/topics/user_event:publish",
+                                         PubSubSettings::Current().PubSubBaseUrl, PubSubServer::PROJECT),
+                             body("kept after the query"), "after the query");
+    DataCache::SetObject(PubSubWrapper::DATA_STORE_KEY, kept);
+    Restart();
+    ASSERT_TRUE(holdsASecret()) << "premise";
+
+    google.SetFailing(true);
+    AnalyticsCenter& center = Start();
+    center.SendGamePlayEvent("failed once", 1);
+    Deliver();
+    Restart();
+    EXPECT_FALSE(holdsASecret());
+    EXPECT_THAT(Queued(), Each(testing::Field(&FailedMessage::endPoint, HasSubstr("https://***:***@"))));
+
+    google.SetFailing(false);
+    Start().SendGamePlayEvent("then sent", 1);
+    ASSERT_TRUE(AwaitNames({"kept whole", "kept after the query", "failed once", "then sent"}));
+    Settle();
+    EXPECT_THAT(Queued(), IsEmpty());
+    for (const LoopbackServer::Request& request : google.Http().Requests("/v1/projects/*")) {
+        EXPECT_EQ(request.query, "key=key-s3cret") << request.path;
+        EXPECT_THAT(request.path, testing::EndsWith(":publish"));
+    }
+    EXPECT_THAT(google.Faults(), IsEmpty());
+    TakeProblems();
+}
+
+TEST_F(OwnAnalyticsTest, ATokenReplyIsReadOnThePoolAndNeverOnTheFramesThread) {
+    AnalyticsCenter& center = Start();
+    ASSERT_EQ(google.TokensIssued(), 1);
+    // Near its end: the next publish renews it first, and the key is already open.
+    GetEngine().SkipTime(50 * 60 + 1);
+    ASSERT_FALSE(PubSubWrapper::Instance().HasValidToken());
+    PoolBlocker blocker;
+    center.SendGamePlayEvent("after the renewal", 1);
+    ASSERT_TRUE(Await([&] { return google.TokensIssued() == 2 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_FALSE(PubSubWrapper::Instance().HasValidToken()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(AwaitNames({"after the renewal"}));
+    EXPECT_TRUE(PubSubWrapper::Instance().HasValidToken());
+}
+
 TEST_F(OwnAnalyticsTest, KeyFilesOfEitherCipherOpen) {
     for (const auto kind : {PubSubServer::KeyFile::LEGACY, PubSubServer::KeyFile::CURRENT}) {
         keyFile = kind;
@@ -86,8 +148,11 @@ TEST_F(OwnAnalyticsTest, AKeyFileThatCannotBeOpenedIsAFailedAttemptLikeAnyOther)
     EXPECT_EQ(google.TokensIssued(), 0);
     EXPECT_THAT(Queued(), Not(IsEmpty()));
     Deliver(30);
-    EXPECT_THAT(TakeProblems(), ElementsAre("GetAccessToken failed : Couldn't open the private key for the "
-                                            "Tarvalytics PubSubWrapper"));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(AllOf(HasSubstr("GetAccessToken failed : Couldn't open the private key for the "
+                                            "Tarvalytics PubSubWrapper: The key file "),
+                                  HasSubstr(PubSubSettings::KeyFile().string()),
+                                  HasSubstr("does not open with the settings' KeyFilePassword"))));
 
     std::filesystem::remove_all(DataDir() / "assets");
     Deliver(16);
@@ -101,6 +166,92 @@ TEST_F(OwnAnalyticsTest, AKeyFileThatCannotBeOpenedIsAFailedAttemptLikeAnyOther)
     ASSERT_TRUE(AwaitNames({"session start", "early 0", "early 1", "early 2", "later"}));
     Settle();
     EXPECT_THAT(Queued(), IsEmpty());
+}
+
+TEST_F(OwnAnalyticsTest, AKeyFileIsJudgedBeforeItIsOpenedAndEachRefusalNamesTheFileAndWhy) {
+    namespace fs = std::filesystem;
+    const auto holding = [](std::string bytes) {
+        return [bytes](const fs::path& at) {
+            fs::remove(at);
+            std::ofstream(at, std::ios::binary) << bytes;
+        };
+    };
+    constexpr int LIMIT = static_cast<int>(ServiceAccountKey::MAX_ITERATIONS);
+    const std::string good = google.MakeKeyFile(2048, 2048, 2048);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> put;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"a MAC of too many rounds", holding(google.MakeKeyFile(2048, 2048, LIMIT + 1)),
+         fmt::format("asks {} iterations for its MAC, more than the {}", LIMIT + 1, LIMIT)},
+        {"certificates enciphered with too many rounds", holding(google.MakeKeyFile(2048, LIMIT + 1, 2048)),
+         fmt::format("asks {} iterations for its certificates", LIMIT + 1)},
+        {"a private key enciphered with too many rounds", holding(google.MakeKeyFile(LIMIT + 1, 0, 2048)),
+         fmt::format("asks {} iterations for its private key", LIMIT + 1)},
+        {"another password", holding(google.MakeKeyFile(2048, 2048, 2048, "another one")),
+         "does not open with the settings' KeyFilePassword"},
+        {"half a key file", holding(good.substr(0, good.size() / 2)), "is damaged"},
+        {"bytes of no key file", holding(std::string(2500, '\x5a')), "is damaged"},
+        {"a key file with a byte changed in its key", holding([&] {
+             std::string changed = good;
+             changed[good.size() / 3] ^= 0x20;
+             return changed;
+         }()),
+         "the password is wrong or the file was changed"},
+        {"a FIFO",
+         [](const fs::path& at) {
+             fs::remove(at);
+             ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+         },
+         "cannot be read: it is not a regular file but a FIFO"},
+        // One that ends, so that a read which does not look would end too, and fail.
+        {"a device",
+         [](const fs::path& at) {
+             fs::remove(at);
+             fs::create_symlink("/dev/null", at);
+         },
+         "cannot be read: it is not a regular file but a device"},
+        {"a key file over 1 MiB", holding(good + std::string(1 << 20, '\0')),
+         "cannot be read: it is longer than 1 MiB"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        KillAndRestart();
+        const fs::path file = PubSubSettings::KeyFile();
+        each.put(file);
+        {
+            // A read that waits on the FIFO is let go, and fails the test.
+            const FifoGuard guard(file);
+            Start();
+            Deliver();
+        }
+        EXPECT_EQ(google.TokensIssued(), 0);
+        EXPECT_THAT(TakeProblems(),
+                    ElementsAre(AllOf(HasSubstr("GetAccessToken failed : Couldn't "),
+                                      HasSubstr("The key file " + file.string()), HasSubstr(each.cause))));
+        // The next engine writes a good key file in its place.
+        std::filesystem::remove(file);
+    }
+
+    // At the limit, every count is run.
+    KillAndRestart();
+    holding(google.MakeKeyFile(LIMIT, LIMIT, LIMIT))(PubSubSettings::KeyFile());
+    Start();
+    EXPECT_EQ(google.TokensIssued(), 1);
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST(ServiceAccountKeyTest, AnOpeningThatIsAskedToStopGivesUpBeforeItsRoundsOfHashing) {
+    PubSubServer google;
+    const std::string file = google.MakeKeyFile(2048, 2048, 2048);
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    EXPECT_NO_THROW(ServiceAccountKey::Open(bytes, PubSubServer::PASSWORD));
+    std::stop_source quitting;
+    quitting.request_stop();
+    EXPECT_THAT([&] { ServiceAccountKey::Open(bytes, PubSubServer::PASSWORD, quitting.get_token()); },
+                testing::ThrowsMessage<Error>(HasSubstr("left unopened: the game is quitting")));
 }
 
 TEST_F(OwnAnalyticsTest, WhatFailsForAWholeRunArrivesInTheNext) {

@@ -1,5 +1,7 @@
 #include "backend/backoffice/member_controller.h"
 #include "backend/backoffice/zindle.h"
+#include "backend/content/media.h"
+#include "backend/requests/request_handler.h"
 #include "core/services/application_controller.h"
 #include "engine/system/device.h"
 #include "tests/backend/backend_test.h"
@@ -90,6 +92,33 @@ TEST_F(BackOfficeTest, TheProfileRecordsTheApplicationsThatAreNotArchived) {
     MemberProfile empty;
     empty.Init(JSONObject::Create());
     EXPECT_TRUE(empty.Organizations.empty());
+}
+
+TEST_F(BackOfficeTest, AnAddressWithSecretsKeepsItsQueryAndShowsNoneOfThem) {
+    const auto withSecrets = [](std::string url) {
+        url.insert(url.find("://") + 3, "user-s3cret:password-s3cret@");
+        return url;
+    };
+    // Nothing answers but with 404, so that whatever names an address on a failure does.
+    Settings::Current().backend.apiHost = "user-s3cret:password-s3cret@" + server.Host() + "?key=key-s3cret";
+    Settings::Current().backend.identityServiceUrl = withSecrets(identities.Url("/ids?key=key-s3cret"));
+    Settings::Current().backend.graphHost = withSecrets(server.Url("/graph?key=key-s3cret"));
+    LogIn();
+    Settle(RequestHandler::Post("/public/ping"));
+    Settle(ZindleController::GetAll());
+    // Only built-in pictures are shown: the address is made, and named without its secrets.
+    EXPECT_EQ(MessageOf(FailureOf(Media::DownloadProfilePictureFacebook("42"))),
+              "Not allowed to download distant image: https://***:***@" + server.Host() +
+                  "/graph/42/picture?key=***&type=***");
+
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].path, "/tarvex.towerhaul/public/ping");
+    EXPECT_EQ(server.Requests()[0].query, "key=key-s3cret");
+    ASSERT_EQ(identities.Requests().size(), 1u);
+    EXPECT_EQ(identities.Requests()[0].path, "/ids/tarvex/org-admin/zindles/get/all");
+    EXPECT_EQ(identities.Requests()[0].query, "key=key-s3cret");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, Not(HasSubstr("s3cret")));
+    TakeProblems();
 }
 
 TEST_F(BackOfficeTest, PublisherIdentitiesAreFetchedOnceUnlessRefreshed) {

@@ -54,7 +54,7 @@ TEST_F(StartUpPiecesTest, AFacebookPictureNeedsTheGraphHost) {
     EXPECT_THAT(MessageOf(Media::DownloadProfilePictureFacebook("42").Failure()), HasSubstr("backend.graphHost"));
     Settings::Current().backend.graphHost = "graph.example.test";
     EXPECT_EQ(MessageOf(Media::DownloadProfilePictureFacebook("42").Failure()),
-              "Not allowed to download distant image: https://graph.example.test/42/picture?type=large");
+              "Not allowed to download distant image: https://graph.example.test/42/picture?type=***");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "devtools/console/log_system.h"
 #include "devtools/sharing/log_sharing.h"
 #include "devtools/sharing/slack_client.h"
+#include "engine/net/http.h"
 #include "engine/system/settings.h"
 #include "engine/ui/input_field.h"
 #include "tests/devtools/devtools_test.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/pool_blocker.h"
 
 namespace devtools {
 namespace {
@@ -121,6 +123,32 @@ protected:
 };
 
 using ::testing::Not;
+
+TEST_F(SlackTest, AReplyIsReadOnThePoolAndNeverOnTheFramesThread) {
+    const std::size_t before = slack.server.Requests().size();
+    PoolBlocker blocker;
+    const Task<std::optional<SlackClient::Answer>> asked = SlackClient::GetSlackMember(TOKEN);
+    ASSERT_TRUE(Await([&] { return slack.server.Requests().size() == before + 1 && Http::InFlight() == 0; }));
+    Step(3, 0);
+    EXPECT_FALSE(asked.IsDone()) << "read on the frame's thread";
+    blocker.Release();
+    ASSERT_TRUE(Await([&] { return asked.IsDone(); }));
+    ASSERT_TRUE(asked.IsResolved());
+    EXPECT_TRUE(asked.Result().has_value());
+}
+
+TEST_F(SlackTest, TheMethodIsJoinedBeforeTheQueryOfTheAddress) {
+    std::string url = slack.server.Url("/workspace?key=key-s3cret");
+    url.insert(url.find("://") + 3, "user-s3cret:password-s3cret@");
+    Settings::Current().slack.apiUrl = url;
+    const Task<std::optional<SlackClient::Answer>> asked = SlackClient::GetSlackMember(TOKEN);
+    ASSERT_TRUE(Await([&] { return asked.IsDone(); }));
+    ASSERT_FALSE(slack.server.Requests().empty());
+    EXPECT_EQ(slack.server.Requests().back().path, "/workspace/api/users.list");
+    EXPECT_EQ(slack.server.Requests().back().query, "key=key-s3cret");
+    for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("s3cret")));
+    TakeProblems();
+}
 
 TEST_F(SlackTest, TheLogGoesAsMessagesInAThreadOfTheBackUpChannel) {
     Log::Info("the token is " + TOKEN);  // a careless line must not leak it either

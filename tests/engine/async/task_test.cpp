@@ -1,6 +1,9 @@
 #include "engine/async/task.h"
 
+#include <condition_variable>
 #include <latch>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "engine/async/thread_pool.h"
@@ -206,6 +209,25 @@ TEST_F(TaskTest, ShuttingDownWaitsForPoolWorkButDeliversNothing) {
     Step();
     EXPECT_THAT(*trace, IsEmpty());
     EXPECT_EQ(trace.use_count(), 1);
+}
+
+TEST_F(TaskTest, ShuttingDownAsksWorkThatCanGiveUpToStopBeforeWaitingForIt) {
+    std::latch begun(1);
+    // Set when the work ended for the stop; a shutdown that never asked would have it wait out its watchdog.
+    std::atomic<bool> stopped = false;
+    ThreadPool::RunStoppable([&](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any asked;
+        std::unique_lock lock(mutex);
+        begun.count_down();
+        asked.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
+        stopped = stop.stop_requested();
+    }).Then([trace = trace] { trace->push_back("delivered"); });
+    begun.wait();
+    Restart();
+    EXPECT_TRUE(stopped);
+    Step();
+    EXPECT_THAT(*trace, IsEmpty());
 }
 
 }  // namespace

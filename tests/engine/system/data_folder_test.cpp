@@ -7,6 +7,7 @@
 
 #include "engine/system/preferences.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fifo_guard.h"
 
 namespace engine {
 namespace {
@@ -80,8 +81,11 @@ TEST_F(DataFolderTest, NothingInPlaceOfAKeptFileIsFollowedAndWhatIsSetAsideIsTol
             // What the store or the log set aside is told while the game runs; a lock is set aside at the start,
             // before anyone listens, so that is told in the log file.
             PutInPlace(intruder, DataDir() / name);
-            KillAndRestart();
-            PlayARun();
+            {
+                const FifoGuard guard(DataDir() / name);
+                KillAndRestart();
+                PlayARun();
+            }
             std::vector<std::string> told = TakeProblems();
             for (const char* log : {"towerhaul.log", "towerhaul.previous.log"}) {
                 std::istringstream lines(ReadBytes(DataDir() / log));

@@ -8,6 +8,7 @@
 
 #include "engine/system/error.h"
 #include "engine/system/temporary_folder.h"
+#include "tests/support/fifo_guard.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(SettingsTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
         {folder.Path(), "is not a regular file but a folder"},
         {huge, "is longer than 1 MiB"},
     };
+    const FifoGuard guard(fifo);
     for (const auto& [path, fault] : refused) {
         EXPECT_THAT([&] { Settings::Load(path); }, testing::ThrowsMessage<ContentError>(path.string() + ": " + fault));
     }
