@@ -276,8 +276,22 @@ void WorldLayout::PlaceAll() {
                 if (const auto area = std::ranges::find_if(*keepOff, over); area != keepOff->end()) return *area;
             return std::nullopt;
         };
-        std::optional<Vec2> move = turn.need == HELD ? std::optional(piece._lastMove)
-                                                     : ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
+        std::optional<Vec2> move;
+        if (turn.need == HELD) {
+            // It holds still under the finger, but for the player's hero walking under it: it moves off him as little
+            // as it can, wherever the screen's edge and the HUD are, rather than hide him.
+            const auto onHero = [&](const Rect& at) -> std::optional<Rect> {
+                if (!piece._clearOfInSight) return std::nullopt;
+                const auto seen = std::ranges::find_if(inSight, [&](const Rect& other) { return Over(other, at); });
+                return seen != inSight.end() ? std::optional(*seen) : std::nullopt;
+            };
+            const Rect held = Moved(body, piece._lastMove);
+            const Rect around = Rect::FromMinMax(glm::min(whole.Min(), held.Min()), glm::max(whole.Max(), held.Max()));
+            move = ShortestClearMove(body, piece._lastMove, Moves::SLIDE, INFINITY, around, onHero);
+            if (!move) move = piece._lastMove;
+        } else {
+            move = ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
+        }
         // What the player needs and cannot rise clear, as a badge under the top of the screen, moves any way, and as
         // much further as the HUD over it is tall: the top bar alone is taller than a few badges.
         if (!move && needed && kind == Moves::RISE) {
