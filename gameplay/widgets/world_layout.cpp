@@ -29,9 +29,9 @@ constexpr float GAP = 2;
 /// Moves a piece tries before it gives way: enough to get out from among a few dozen.
 constexpr int MOST_TRIES = 48;
 /// A board the player can press now stands above all but his own name and badge.
-constexpr int USABLE = 6;
+constexpr float USABLE = 6;
 /// A board under his finger holds still above everything.
-constexpr int HELD = 1000;
+constexpr float HELD = 1000;
 /// How near a finger down must be to a board, as a share of the screen's longer side, for it to hold still.
 constexpr float NEAR = 0.05f;
 
@@ -106,7 +106,7 @@ private:
     std::vector<Rect> _rects;
 };
 
-enum class Moves { NONE, RISE, SLIDE };
+enum class Moves { NONE, RISE, ASIDE, SLIDE };
 
 /// The shortest move of those its kind allows, no longer than `reach`, that takes `body` to where nothing is in its way
 /// and leaves it whole in `room`. The moves are tried shortest first: each that is in the way of something gives the
@@ -136,7 +136,7 @@ std::optional<Vec2> ShortestClearMove(const Rect& body, const Vec2& start, Moves
         const std::optional<Rect> under = inTheWay(at);
         if (!under) return move;
         if (moves == Moves::NONE) return std::nullopt;
-        add(move + Vec2(0, under->Max().y + GAP - at.y));
+        if (moves != Moves::ASIDE) add(move + Vec2(0, under->Max().y + GAP - at.y));
         if (moves == Moves::RISE) continue;
         add(move + Vec2(0, under->y - GAP - at.Max().y));
         add(move + Vec2(under->Max().x + GAP - at.x, 0));
@@ -164,7 +164,7 @@ void WorldLayout::PlaceAll() {
     struct Turn {
         ClearOfHud* piece;
         Canvas* canvas;
-        int need;
+        float need;
         /// Its inner pieces, which move with it, follow it at once.
         std::vector<Turn> inner;
     };
@@ -184,7 +184,7 @@ void WorldLayout::PlaceAll() {
             canvas->SetAlpha(canvas->Alpha() + (under ? -step : step));
             continue;
         }
-        int need = piece->_standing;
+        float need = piece->_standing;
         const Ref<CanvasGroup> group = piece->GetComponent<CanvasGroup>();
         if (piece->_pressable && group && group->Alpha() > FADED_OUT && group->Interactable() &&
             group->BlocksRaycasts()) {
@@ -231,7 +231,11 @@ void WorldLayout::PlaceAll() {
         }
 
         const Ref<StayOnScreen> slides = moves ? piece.GetComponent<StayOnScreen>() : nullptr;
-        Moves kind = !moves ? Moves::NONE : slides ? Moves::SLIDE : piece._rises ? Moves::RISE : Moves::NONE;
+        Moves kind = !moves                         ? Moves::NONE
+                     : slides                       ? Moves::SLIDE
+                     : piece._rises && piece._aside ? Moves::ASIDE
+                     : piece._rises                 ? Moves::RISE
+                                                    : Moves::NONE;
         Rect room = whole;
         Vec2 start(0);
         // What it moves with it, its inner pieces, makes way along with it.
@@ -266,7 +270,7 @@ void WorldLayout::PlaceAll() {
         // A board slides clear of the HUD, but for what shows only for moments; what the player needs keeps clear of
         // all of it, rather than fade under it.
         const std::vector<Rect>* keepOff = needed ? &hud : kind == Moves::SLIDE ? &hudSliding : nullptr;
-        const float mostRise = kind == Moves::RISE ? piece._mostRise * drawn->height : INFINITY;
+        const float mostRise = kind == Moves::RISE || kind == Moves::ASIDE ? piece._mostRise * drawn->height : INFINITY;
         const auto inTheWay = [&](const Rect& at) -> std::optional<Rect> {
             if (std::optional<Rect> under = occupied.FirstUnder(at)) return under;
             const auto over = [&](const Rect& other) { return Over(other, at); };
