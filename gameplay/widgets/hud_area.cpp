@@ -28,6 +28,8 @@ std::vector<Rect> HudArea::Taken(bool slidingOnly) {
     return taken;
 }
 
+const std::vector<Ref<HudArea>>& HudArea::All() { return Engine::Slot<Marked>().all; }
+
 bool HudArea::Shown() const {
     if (!IsActiveAndEnabled()) return false;
     float alpha = 1;

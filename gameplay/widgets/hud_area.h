@@ -18,6 +18,8 @@ public:
     /// In pixels, of every one that is active and not faded out; with `slidingOnly`, only of those that boards slide
     /// away from.
     static std::vector<Rect> Taken(bool slidingOnly = false);
+    /// Every one that is active, in the order in which they became so.
+    static const std::vector<Ref<HudArea>>& All();
     /// Active, and no group at or above it has faded it out.
     bool Shown() const;
     /// In pixels.
