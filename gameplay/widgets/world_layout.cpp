@@ -158,7 +158,8 @@ void WorldLayout::PlaceAll() {
     if (!camera) return;
     const Vec2 screen = camera->PixelSize();
     const Rect whole{-TOUCH, -TOUCH, screen.x + 2 * TOUCH, screen.y + 2 * TOUCH};
-    const std::vector<Rect> hud = HudArea::Taken(), hudSliding = HudArea::Taken(true), inSight = InSight::Taken();
+    const std::vector<Rect> hud = HudArea::Taken(), hudSliding = HudArea::Taken(true),
+                            hudFirm = HudArea::Taken(false, true), inSight = InSight::Taken();
     const float near = NEAR * std::max(screen.x, screen.y);
 
     struct Turn {
@@ -304,6 +305,11 @@ void WorldLayout::PlaceAll() {
                 if (Over(area, Moved(body, start))) over = std::max(over, area.height);
             move = ShortestClearMove(body, start, Moves::SLIDE, mostRise + over, room, inTheWay);
         }
+        // What the player needs and finds no room for clear of all the HUD lies over what yields to it.
+        if (!move && needed && kind == Moves::SLIDE && hudFirm.size() < hud.size()) {
+            keepOff = &hudFirm;
+            move = ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
+        }
         if (!move) {
             // It gives way at once: one that faded out would lie on the other for as long as it takes.
             piece._lastAt.reset();
@@ -312,8 +318,9 @@ void WorldLayout::PlaceAll() {
         piece.Shift(*move);
         const Rect at = Moved(*drawn, *move);
         // One under a finger stays in sight, whatever comes up around the finger.
-        const bool underHud =
-            turn.need != HELD && std::ranges::any_of(hud, [&](const Rect& area) { return Over(area, at); });
+        const bool underHud = turn.need != HELD && std::ranges::any_of(needed ? hudFirm : hud, [&](const Rect& area) {
+                                  return Over(area, at);
+                              });
         canvas.SetAlpha(canvas.Alpha() + (underHud ? -step : step));
         if (canvas.Alpha() <= 0) return piece._lastAt.reset();
         occupied.Add(at);

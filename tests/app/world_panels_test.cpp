@@ -31,6 +31,8 @@ struct Seen {
     /// To know it again in the next frame.
     const Transform* piece;
     float alpha;
+    /// Of the HUD, a part that what the player needs may lie on where there is no other room for it.
+    bool yields = false;
 };
 
 /// How opaque it is drawn: its canvases and groups, and nothing when it or a parent is shrunk away.
@@ -124,8 +126,8 @@ struct HudParts {
 /// ring of the stick where it rests, and each part of the tutorial's card while it is up.
 std::vector<Seen> HudPieces(const HudParts& parts) {
     std::vector<Seen> pieces;
-    const auto add = [&](std::string name, const Transform& piece, const std::optional<Rect>& at) {
-        if (at && at->width > 0 && at->height > 0) pieces.push_back({std::move(name), *at, &piece, 1});
+    const auto add = [&](std::string name, const Transform& piece, const std::optional<Rect>& at, bool yields = false) {
+        if (at && at->width > 0 && at->height > 0) pieces.push_back({std::move(name), *at, &piece, 1, yields});
     };
     for (const Ref<HudArea>& area : HudArea::All())
         if (area->Shown()) {
@@ -133,11 +135,11 @@ std::vector<Seen> HudPieces(const HudParts& parts) {
             const Transform* parent = piece.Parent().Get();
             const std::string name =
                 (parent ? parent->GetSceneObject().Name() + "/" : "") + piece.GetSceneObject().Name();
-            add("the HUD's " + name, piece, area->PixelRect());
+            add("the HUD's " + name, piece, area->PixelRect(), area->Yields());
         }
     for (const Ref<StickUI>& stick : parts.sticks)
         if (stick && DrawnAlpha(stick->GetTransform()) > 0.05f)
-            add("the stick's ring", stick->GetTransform(), stick->RestingRect());
+            add("the stick's ring", stick->GetTransform(), stick->RestingRect(), true);
     for (const Ref<TutoUI>& tutorial : parts.tutorials) {
         if (!tutorial) continue;
         const Transform& card = tutorial->GetTransform();
@@ -171,9 +173,12 @@ std::vector<std::string> Faults(const HudParts& parts, const std::map<const Tran
         }
         const auto was = wasAlpha.find(seen[i].piece);
         const bool fadingOut = was != wasAlpha.end() && seen[i].alpha < was->second;
+        // The board of his tower, which he needs, may lie on the faint ring where the stick rests, when the screen has
+        // no other room for it.
+        const bool needed = seen[i].name.ends_with("/Upgrades/Board");
         for (const Seen& area : HudPieces(parts)) {
             const Rect both = at.Intersection(area.at);
-            if (!fadingOut && both.width > TOUCH && both.height > TOUCH)
+            if (!fadingOut && !(needed && area.yields) && both.width > TOUCH && both.height > TOUCH)
                 faults.push_back(seen[i].name + " lies on " + area.name);
         }
     }
