@@ -321,7 +321,8 @@ void WorldLayout::PlaceAll() {
         const bool underHud = turn.need != HELD && std::ranges::any_of(needed ? hudFirm : hud, [&](const Rect& area) {
                                   return Over(area, at);
                               });
-        canvas.SetAlpha(canvas.Alpha() + (underHud ? -step : step));
+        // One that comes into view under the HUD stays hidden there: fading from whole, it would first lie on it.
+        canvas.SetAlpha(underHud && !piece._lastAt ? 0 : canvas.Alpha() + (underHud ? -step : step));
         if (canvas.Alpha() <= 0) return piece._lastAt.reset();
         occupied.Add(at);
         if (!piece._lastAt) {
