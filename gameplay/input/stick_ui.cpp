@@ -1,5 +1,7 @@
 #include "gameplay/input/stick_ui.h"
 
+#include <limits>
+
 #include "engine/ui/canvas_scaler.h"
 #include "gameplay/effects/tween_helper.h"
 
@@ -64,6 +66,20 @@ void StickUI::OnUp(StickSide eventSide, bool) {
     _return =
         Tween::On(GetRectTransform())
             .To(&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, initialPosition, FADE_TIME);
+}
+
+Rect StickUI::RestingRect() const {
+    const RectTransform& rect = GetRectTransform();
+    const Transform* parent = rect.GetTransform().Parent().Get();
+    // Back from where the finger holds it by as far as it has gone, in its parent's units.
+    const Vec2 back = initialPosition - rect.AnchoredPosition();
+    const Vec3 shift = parent ? parent->TransformPoint(Vec3(back, 0)) - parent->TransformPoint(Vec3(0)) : Vec3(back, 0);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rect.WorldCorners()) {
+        low = glm::min(low, Vec2(corner + shift));
+        high = glm::max(high, Vec2(corner + shift));
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 }  // namespace gameplay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/rect.h"
+
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/input/stick_events.h"
@@ -23,6 +25,9 @@ public:
     static constexpr float FADE_TIME = 0.1f;
 
     static void Describe(Type<StickUI>& type);
+
+    /// Where its ring lies on the screen while it rests, in pixels, wherever a finger holds it now.
+    Rect RestingRect() const;
 
 protected:
     void OnCreated() override;

@@ -15,6 +15,7 @@ void ClearOfHud::Describe(Type<ClearOfHud>& type) {
         .Field("_clearOfInSight", &ClearOfHud::_clearOfInSight)
         .Field("_standing", &ClearOfHud::_standing)
         .Field("_rises", &ClearOfHud::_rises)
+        .Field("_aside", &ClearOfHud::_aside)
         .Field("_mostRise", &ClearOfHud::_mostRise, AtLeast{0, "a height cannot be negative"});
 }
 

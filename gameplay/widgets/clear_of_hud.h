@@ -44,11 +44,14 @@ private:
     bool _clearOfInSight = false;
     /// How firmly it keeps its place: the firmer are placed first, and the rest keep off them. 0 takes no part, for
     /// what is drawn under the others and gone in a moment, as a gain.
-    int _standing = 0;
+    float _standing = 0;
     /// A part of it, such as the plate of a badge over soldiers, or the whole (`@`), that rises over what it would lie
     /// on, rather than give way to it.
     Ref<RectTransform> _rises;
-    /// How far it may rise, in its own heights: beyond that it would name something else.
+    /// That part steps aside or down from what it would lie across, rather than rise over it: a figure that flies up
+    /// from a blow passes beside a name or stops under it, never across its letters.
+    bool _aside = false;
+    /// How far it may rise or step aside, in its own heights: beyond that it would name something else.
     float _mostRise = 2;
 
     /// Where its mover hangs, in its parent, known once it has started.

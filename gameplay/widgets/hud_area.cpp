@@ -18,15 +18,20 @@ struct Marked {
 }  // namespace
 
 void HudArea::Describe(Type<HudArea>& type) {
-    type.Name("TarvexHealth.UI.HudArea").Field("_panelsSlide", &HudArea::_panelsSlide);
+    type.Name("TarvexHealth.UI.HudArea")
+        .Field("_panelsSlide", &HudArea::_panelsSlide)
+        .Field("_yields", &HudArea::_yields);
 }
 
-std::vector<Rect> HudArea::Taken(bool slidingOnly) {
+std::vector<Rect> HudArea::Taken(bool slidingOnly, bool firmOnly) {
     std::vector<Rect> taken;
     for (const Ref<HudArea>& area : Engine::Slot<Marked>().all)
-        if (area && area->Shown() && (area->_panelsSlide || !slidingOnly)) taken.push_back(area->PixelRect());
+        if (area && area->Shown() && (area->_panelsSlide || !slidingOnly) && (!area->_yields || !firmOnly))
+            taken.push_back(area->PixelRect());
     return taken;
 }
+
+const std::vector<Ref<HudArea>>& HudArea::All() { return Engine::Slot<Marked>().all; }
 
 bool HudArea::Shown() const {
     if (!IsActiveAndEnabled()) return false;

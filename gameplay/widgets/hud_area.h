@@ -16,12 +16,15 @@ public:
     static void Describe(Type<HudArea>& type);
 
     /// In pixels, of every one that is active and not faded out; with `slidingOnly`, only of those that boards slide
-    /// away from.
-    static std::vector<Rect> Taken(bool slidingOnly = false);
+    /// away from, and with `firmOnly`, only of those that do not yield to what the player needs.
+    static std::vector<Rect> Taken(bool slidingOnly = false, bool firmOnly = false);
+    /// Every one that is active, in the order in which they became so.
+    static const std::vector<Ref<HudArea>>& All();
     /// Active, and no group at or above it has faded it out.
     bool Shown() const;
     /// In pixels.
     Rect PixelRect() const;
+    bool Yields() const { return _yields; }
 
 protected:
     void OnActivated() override;
@@ -31,6 +34,9 @@ private:
     /// Off for a part that shows only for moments, such as the news line: boards fade under it, rather than jump away
     /// and back.
     bool _panelsSlide = true;
+    /// On for a part that the player can do without for a moment, such as the faint ring where the stick rests: what he
+    /// needs, as the board of his tower, lies over it when there is no room for it anywhere else.
+    bool _yields = false;
 };
 
 }  // namespace gameplay

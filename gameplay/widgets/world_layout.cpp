@@ -29,9 +29,9 @@ constexpr float GAP = 2;
 /// Moves a piece tries before it gives way: enough to get out from among a few dozen.
 constexpr int MOST_TRIES = 48;
 /// A board the player can press now stands above all but his own name and badge.
-constexpr int USABLE = 6;
+constexpr float USABLE = 6;
 /// A board under his finger holds still above everything.
-constexpr int HELD = 1000;
+constexpr float HELD = 1000;
 /// How near a finger down must be to a board, as a share of the screen's longer side, for it to hold still.
 constexpr float NEAR = 0.05f;
 
@@ -106,7 +106,7 @@ private:
     std::vector<Rect> _rects;
 };
 
-enum class Moves { NONE, RISE, SLIDE };
+enum class Moves { NONE, RISE, ASIDE, SLIDE };
 
 /// The shortest move of those its kind allows, no longer than `reach`, that takes `body` to where nothing is in its way
 /// and leaves it whole in `room`. The moves are tried shortest first: each that is in the way of something gives the
@@ -136,7 +136,7 @@ std::optional<Vec2> ShortestClearMove(const Rect& body, const Vec2& start, Moves
         const std::optional<Rect> under = inTheWay(at);
         if (!under) return move;
         if (moves == Moves::NONE) return std::nullopt;
-        add(move + Vec2(0, under->Max().y + GAP - at.y));
+        if (moves != Moves::ASIDE) add(move + Vec2(0, under->Max().y + GAP - at.y));
         if (moves == Moves::RISE) continue;
         add(move + Vec2(0, under->y - GAP - at.Max().y));
         add(move + Vec2(under->Max().x + GAP - at.x, 0));
@@ -158,13 +158,14 @@ void WorldLayout::PlaceAll() {
     if (!camera) return;
     const Vec2 screen = camera->PixelSize();
     const Rect whole{-TOUCH, -TOUCH, screen.x + 2 * TOUCH, screen.y + 2 * TOUCH};
-    const std::vector<Rect> hud = HudArea::Taken(), hudSliding = HudArea::Taken(true), inSight = InSight::Taken();
+    const std::vector<Rect> hud = HudArea::Taken(), hudSliding = HudArea::Taken(true),
+                            hudFirm = HudArea::Taken(false, true), inSight = InSight::Taken();
     const float near = NEAR * std::max(screen.x, screen.y);
 
     struct Turn {
         ClearOfHud* piece;
         Canvas* canvas;
-        int need;
+        float need;
         /// Its inner pieces, which move with it, follow it at once.
         std::vector<Turn> inner;
     };
@@ -184,7 +185,7 @@ void WorldLayout::PlaceAll() {
             canvas->SetAlpha(canvas->Alpha() + (under ? -step : step));
             continue;
         }
-        int need = piece->_standing;
+        float need = piece->_standing;
         const Ref<CanvasGroup> group = piece->GetComponent<CanvasGroup>();
         if (piece->_pressable && group && group->Alpha() > FADED_OUT && group->Interactable() &&
             group->BlocksRaycasts()) {
@@ -231,7 +232,11 @@ void WorldLayout::PlaceAll() {
         }
 
         const Ref<StayOnScreen> slides = moves ? piece.GetComponent<StayOnScreen>() : nullptr;
-        Moves kind = !moves ? Moves::NONE : slides ? Moves::SLIDE : piece._rises ? Moves::RISE : Moves::NONE;
+        Moves kind = !moves                         ? Moves::NONE
+                     : slides                       ? Moves::SLIDE
+                     : piece._rises && piece._aside ? Moves::ASIDE
+                     : piece._rises                 ? Moves::RISE
+                                                    : Moves::NONE;
         Rect room = whole;
         Vec2 start(0);
         // What it moves with it, its inner pieces, makes way along with it.
@@ -266,7 +271,7 @@ void WorldLayout::PlaceAll() {
         // A board slides clear of the HUD, but for what shows only for moments; what the player needs keeps clear of
         // all of it, rather than fade under it.
         const std::vector<Rect>* keepOff = needed ? &hud : kind == Moves::SLIDE ? &hudSliding : nullptr;
-        const float mostRise = kind == Moves::RISE ? piece._mostRise * drawn->height : INFINITY;
+        const float mostRise = kind == Moves::RISE || kind == Moves::ASIDE ? piece._mostRise * drawn->height : INFINITY;
         const auto inTheWay = [&](const Rect& at) -> std::optional<Rect> {
             if (std::optional<Rect> under = occupied.FirstUnder(at)) return under;
             const auto over = [&](const Rect& other) { return Over(other, at); };
@@ -276,8 +281,22 @@ void WorldLayout::PlaceAll() {
                 if (const auto area = std::ranges::find_if(*keepOff, over); area != keepOff->end()) return *area;
             return std::nullopt;
         };
-        std::optional<Vec2> move = turn.need == HELD ? std::optional(piece._lastMove)
-                                                     : ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
+        std::optional<Vec2> move;
+        if (turn.need == HELD) {
+            // It holds still under the finger, but for the player's hero walking under it: it moves off him as little
+            // as it can, wherever the screen's edge and the HUD are, rather than hide him.
+            const auto onHero = [&](const Rect& at) -> std::optional<Rect> {
+                if (!piece._clearOfInSight) return std::nullopt;
+                const auto seen = std::ranges::find_if(inSight, [&](const Rect& other) { return Over(other, at); });
+                return seen != inSight.end() ? std::optional(*seen) : std::nullopt;
+            };
+            const Rect held = Moved(body, piece._lastMove);
+            const Rect around = Rect::FromMinMax(glm::min(whole.Min(), held.Min()), glm::max(whole.Max(), held.Max()));
+            move = ShortestClearMove(body, piece._lastMove, Moves::SLIDE, INFINITY, around, onHero);
+            if (!move) move = piece._lastMove;
+        } else {
+            move = ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
+        }
         // What the player needs and cannot rise clear, as a badge under the top of the screen, moves any way, and as
         // much further as the HUD over it is tall: the top bar alone is taller than a few badges.
         if (!move && needed && kind == Moves::RISE) {
@@ -285,6 +304,11 @@ void WorldLayout::PlaceAll() {
             for (const Rect& area : hud)
                 if (Over(area, Moved(body, start))) over = std::max(over, area.height);
             move = ShortestClearMove(body, start, Moves::SLIDE, mostRise + over, room, inTheWay);
+        }
+        // What the player needs and finds no room for clear of all the HUD lies over what yields to it.
+        if (!move && needed && kind == Moves::SLIDE && hudFirm.size() < hud.size()) {
+            keepOff = &hudFirm;
+            move = ShortestClearMove(body, start, kind, mostRise, room, inTheWay);
         }
         if (!move) {
             // It gives way at once: one that faded out would lie on the other for as long as it takes.
@@ -294,9 +318,11 @@ void WorldLayout::PlaceAll() {
         piece.Shift(*move);
         const Rect at = Moved(*drawn, *move);
         // One under a finger stays in sight, whatever comes up around the finger.
-        const bool underHud =
-            turn.need != HELD && std::ranges::any_of(hud, [&](const Rect& area) { return Over(area, at); });
-        canvas.SetAlpha(canvas.Alpha() + (underHud ? -step : step));
+        const bool underHud = turn.need != HELD && std::ranges::any_of(needed ? hudFirm : hud, [&](const Rect& area) {
+                                  return Over(area, at);
+                              });
+        // One that comes into view under the HUD stays hidden there: fading from whole, it would first lie on it.
+        canvas.SetAlpha(underHud && !piece._lastAt ? 0 : canvas.Alpha() + (underHud ? -step : step));
         if (canvas.Alpha() <= 0) return piece._lastAt.reset();
         occupied.Add(at);
         if (!piece._lastAt) {

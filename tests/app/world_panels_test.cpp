@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/math/rect.h"
+#include "engine/scene/scene.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/buildings/tower_defense.h"
 #include "game/ui/player_name_ui.h"
+#include "game/ui/tuto_ui.h"
 #include "game/ui/units_counter_ui.h"
+#include "gameplay/input/stick_ui.h"
 #include "gameplay/widgets/clear_of_hud.h"
 #include "gameplay/widgets/drawn_parts.h"
 #include "gameplay/widgets/hud_area.h"
@@ -23,6 +28,11 @@ namespace {
 struct Seen {
     std::string name;
     Rect at;
+    /// To know it again in the next frame.
+    const Transform* piece;
+    float alpha;
+    /// Of the HUD, a part that what the player needs may lie on where there is no other room for it.
+    bool yields = false;
 };
 
 /// How opaque it is drawn: its canvases and groups, and nothing when it or a parent is shrunk away.
@@ -37,12 +47,19 @@ float DrawnAlpha(const Transform& piece) {
 }
 
 void AddIfSeen(std::vector<Seen>& seen, std::string name, const Transform& piece, std::optional<Rect> at = {}) {
-    if (DrawnAlpha(piece) <= 0.05f) return;
-    if (!at) at = ScreenRectOf(RectTransform::Of(piece.GetSceneObject()));
-    if (at && at->width > 0 && at->height > 0) seen.push_back({std::move(name), *at});
+    const float alpha = DrawnAlpha(piece);
+    if (alpha <= 0.05f) return;
+    // A line of text, such as a figure flying up from a blow, takes the room of its letters.
+    const RectTransform& rect = RectTransform::Of(piece.GetSceneObject());
+    if (!at) at = piece.GetComponent<Text>() ? DrawnRectOf(rect, false) : ScreenRectOf(rect);
+    if (at && at->width > 0 && at->height > 0) seen.push_back({std::move(name), *at, &piece, alpha});
 }
 
-/// The bars, recipes and boards of the buildings, and the name plate and army badge of each hero.
+/// A figure that flies up from a blow.
+bool IsFigure(const Seen& piece) { return piece.name.find("/Damage/") != std::string::npos; }
+
+/// The bars, recipes and boards of the buildings, the figures of the blows, and the name plate and army badge of each
+/// hero.
 std::vector<Seen> WorldPanels() {
     std::vector<Seen> seen;
     for (const Ref<KeepClear>& mark : KeepClear::All()) {
@@ -74,8 +91,70 @@ std::vector<Seen> WorldPanels() {
     return seen;
 }
 
-/// What the player would see wrong in this frame: two panels on each other, or one cut by the screen's edge.
-std::vector<std::string> Faults() {
+/// In pixels, of an element of the screen's canvas; a line of text takes the width of its letters.
+Rect OnScreen(const Transform& element) {
+    const RectTransform& rect = RectTransform::Of(element.GetSceneObject());
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rect.WorldCorners()) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    if (const Ref<Text> text = element.GetComponent<Text>(); text && rect.Size().x > 0) {
+        const float middle = (low.x + high.x) / 2;
+        const float half = (high.x - low.x) * std::min(1.0f, text->DrawnWidth() / rect.Size().x) / 2;
+        low.x = middle - half;
+        high.x = middle + half;
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+/// The parts of the HUD that are no `HudArea` of their own, found once: looking the scene through every frame would
+/// take longer than the match.
+struct HudParts {
+    std::vector<Ref<StickUI>> sticks;
+    std::vector<Ref<TutoUI>> tutorials;
+    int framesSinceLook = 0;
+
+    void Find() {
+        if (!sticks.empty() && !tutorials.empty() && ++framesSinceLook % 600 != 0) return;
+        sticks = FindComponents<StickUI>();
+        tutorials = FindComponents<TutoUI>(Inactive::INCLUDE);
+    }
+};
+
+/// Where each piece of the HUD lies, by its name, while it shows: those marked for the world's UI to keep out of, the
+/// ring of the stick where it rests, and each part of the tutorial's card while it is up.
+std::vector<Seen> HudPieces(const HudParts& parts) {
+    std::vector<Seen> pieces;
+    const auto add = [&](std::string name, const Transform& piece, const std::optional<Rect>& at, bool yields = false) {
+        if (at && at->width > 0 && at->height > 0) pieces.push_back({std::move(name), *at, &piece, 1, yields});
+    };
+    for (const Ref<HudArea>& area : HudArea::All())
+        if (area->Shown()) {
+            const Transform& piece = area->GetTransform();
+            const Transform* parent = piece.Parent().Get();
+            const std::string name =
+                (parent ? parent->GetSceneObject().Name() + "/" : "") + piece.GetSceneObject().Name();
+            add("the HUD's " + name, piece, area->PixelRect(), area->Yields());
+        }
+    for (const Ref<StickUI>& stick : parts.sticks)
+        if (stick && DrawnAlpha(stick->GetTransform()) > 0.05f)
+            add("the stick's ring", stick->GetTransform(), stick->RestingRect(), true);
+    for (const Ref<TutoUI>& tutorial : parts.tutorials) {
+        if (!tutorial) continue;
+        const Transform& card = tutorial->GetTransform();
+        if (DrawnAlpha(card) <= 0.05f) continue;
+        for (int child = 0; child < card.ChildCount(); ++child) {
+            const Transform& part = card.Child(child);
+            if (DrawnAlpha(part) > 0.05f) add("the tutorial's " + part.GetSceneObject().Name(), part, OnScreen(part));
+        }
+    }
+    return pieces;
+}
+
+/// What the player would see wrong in this frame: two panels on each other, one cut by the screen's edge, or one that
+/// lies on a piece of the HUD and is not fading out under it (`wasAlpha`: how opaque each was in the frame before).
+std::vector<std::string> Faults(const HudParts& parts, const std::map<const Transform*, float>& wasAlpha) {
     const std::vector<Seen> seen = WorldPanels();
     const Rect screen = Rect::FromMinMax({0, 0}, Vec2(Screen::Size()));
     std::vector<std::string> faults;
@@ -92,13 +171,24 @@ std::vector<std::string> Faults() {
             const Rect both = at.Intersection(seen[j].at);
             if (both.width > TOUCH && both.height > TOUCH) faults.push_back(seen[i].name + " lies on " + seen[j].name);
         }
+        const auto was = wasAlpha.find(seen[i].piece);
+        const bool fadingOut = was != wasAlpha.end() && seen[i].alpha < was->second;
+        // The board of his tower, which he needs, may lie on the faint ring where the stick rests, when the screen has
+        // no other room for it.
+        const bool needed = seen[i].name.ends_with("/Upgrades/Board");
+        for (const Seen& area : HudPieces(parts)) {
+            const Rect both = at.Intersection(area.at);
+            if (!fadingOut && !(needed && area.yields) && both.width > TOUCH && both.height > TOUCH)
+                faults.push_back(seen[i].name + " lies on " + area.name);
+        }
     }
     // The player's own hero is always seen, and his name stays just over his head: what would lie under it gives way.
     const std::vector<Rect> hero = InSight::Taken();
     if (hero.size() == 1 && hero[0].Overlaps(screen)) {
         for (const Seen& piece : seen) {
             const Rect both = piece.at.Intersection(hero[0]);
-            if (piece.name.find('/') != std::string::npos && both.width > TOUCH && both.height > TOUCH)
+            if (piece.name.find('/') != std::string::npos && !IsFigure(piece) && both.width > TOUCH &&
+                both.height > TOUCH)
                 faults.push_back("the player's hero lies under " + piece.name);
         }
         const auto plate = std::ranges::find(seen, PlayerArmy()->armyName + "'s plate", &Seen::name);
@@ -155,7 +245,10 @@ public:
 private:
     void Look() {
         ++frames;
-        std::vector<std::string> now = Faults();
+        _parts.Find();
+        std::vector<std::string> now = Faults(_parts, _alpha);
+        _alpha.clear();
+        for (const Seen& piece : WorldPanels()) _alpha[piece.piece] = piece.alpha;
         // What the player needs may be out of sight for a moment, while it fades in or its hero turns.
         constexpr int GRACE = 12;
         const std::vector<std::string> missing = NeededOutOfSight();
@@ -168,6 +261,9 @@ private:
 
     /// Frames in a row for which each has been out of sight.
     std::map<std::string, int> _missing;
+    /// How opaque each piece was drawn in the frame before.
+    std::map<const Transform*, float> _alpha;
+    HudParts _parts;
 };
 
 class WorldPanelsTest : public WholeGameTest, public testing::WithParamInterface<std::pair<int, int>> {};

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <numbers>
 #include <ranges>
@@ -8,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_layout.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
@@ -628,8 +630,40 @@ TEST_F(ShopTest, ACardThatCannotBePaidSaysWhatIsShortAndSoDoesTheNews) {
         Advance(0.1);
         finger.Lift();
         Advance(0.3);
-        EXPECT_EQ(each->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), says.at(unit.Name()).first);
+        EXPECT_EQ(each->GetTransform().Find("Tooltip/Text")->GetComponent<Text>()->GetText(),
+                  says.at(unit.Name()).first);
         EXPECT_EQ(News(), says.at(unit.Name()).second);
+    }
+}
+
+/// How far apart two colours stand in lightness, from 1 (the same) to 21 (black on white).
+float Contrast(const Color& a, const Color& b) {
+    const auto luminance = [](const Color& color) {
+        const auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// A card's notices lie wherever the cards stand, over grass, sand or snow: each is drawn on a plate of its own, solid
+// enough and far enough from its letters in lightness to be read on any of them.
+TEST_F(ShopTest, ACardsNoticeStandsOutFromAnyGroundItLiesOn) {
+    const std::vector<std::pair<const char*, void (BarracksUIItem::*)()>> notices = {
+        {"GO BACK TO YOUR TOWER", &BarracksUIItem::PlayGoBackToYourTower},
+        {"NOT ENOUGH WOOD", &BarracksUIItem::PlayNotEnoughCoins}};
+    for (const auto& [says, play] : notices) {
+        ((*item).*play)();
+        Advance(0.3);
+        const Ref<Text> text = item->GetTransform().Find("Tooltip")->GetSceneObject().GetComponentInChildren<Text>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetText(), says);
+        const Graphic* plate = nullptr;
+        for (const Transform* node = text->GetTransform().Parent().Get(); node && !plate; node = node->Parent().Get())
+            if (const Ref<Image> image = node->GetComponent<Image>(); image && image->GetColor().a >= 0.85f)
+                plate = image.Get();
+        ASSERT_TRUE(plate) << says << " lies on nothing of its own";
+        EXPECT_GE(Contrast(text->GetColor(), plate->GetColor()), 4.5f) << says;
     }
 }
 
@@ -652,7 +686,7 @@ TEST_F(ShopTest, RunningOutEndsTheHoldAndGreysTheCardUntilThereIsEnoughAgain) {
     Afford(5.5f);
     Hold(1.8);
     EXPECT_EQ(bought, 5);
-    EXPECT_EQ(item->GetTransform().Find("Tooltip")->GetComponent<Text>()->GetText(), "NOT ENOUGH WOOD");
+    EXPECT_EQ(item->GetTransform().Find("Tooltip/Text")->GetComponent<Text>()->GetText(), "NOT ENOUGH WOOD");
     EXPECT_EQ(item->State(), BarracksUIItem::ItemState::DISABLED);
     EXPECT_EQ(portrait.GrayscaleAmount(), 1);
 

@@ -168,7 +168,7 @@ TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     EXPECT_THAT(DataCache::GetString("player_profile"), HasSubstr(R"("tuto":false)"));
     Advance(2);
     EXPECT_TRUE(Shows("Tutorial"));
-    EXPECT_FALSE(Shows("Steering/Stick/Base"));
+    EXPECT_FALSE(Shows("Steering/Stick/Ring/Base"));
 
     // While the learner reads, the clock and the bots wait.
     for (const Ref<HeroAI>& bot : FindComponents<HeroAI>()) bot->SetEnabled(true);
@@ -184,7 +184,7 @@ TEST_F(ScreensTest, TheTutorialShowsOnceAndGoesAtATouch) {
     InputDevice::LiftFinger(0);
     Advance(0.5);
     EXPECT_FALSE(Shows("Tutorial"));
-    EXPECT_TRUE(Shows("Steering/Stick/Base"));
+    EXPECT_TRUE(Shows("Steering/Stick/Ring/Base"));
     Advance(2);
     EXPECT_NE(Reads("Safe/Clock/Time"), clock);
     EXPECT_NE(bot(), standing);

@@ -155,5 +155,41 @@ TEST_F(StayOnScreenTest, ABoardToPressHoldsStillUnderAFingerAndSlidesClearOnceIt
     }
 }
 
+// The player's hero may walk under the board that his finger holds still: it moves off him, as little as it can, and
+// stays under the finger, rather than hide him.
+TEST_F(StayOnScreenTest, ABoardHeldUnderAFingerStillMovesOffThePlayersHeroAsLittleAsItCan) {
+    const auto board = Spawn(R"({"children": {"Panel": {"position": [0, 4, 0], "scale": 0.02, "components": {
+        "RectTransform": {"size": [400, 200], "pivot": [0.5, 0]}, "StayOnScreen": {},
+        "ClearOfHud": {"_standing": 2, "_clearOfInSight": true},
+        "CanvasGroup": {}, "Image": {}, "Canvas": {"renderMode": "WORLD", "faceCamera": true}},
+        "children": {"Press": {"components": {"RectTransform": {"size": [200, 80]}, "Image": {}, "Button": {}}}}}}})");
+    const RectTransform& panel = RectTransform::Of(board->GetTransform().Child(0).GetSceneObject());
+    Advance(0.5);
+    const Rect alone = *ScreenRectOf(panel);
+    const Vec2 middle = alone.Min() + alone.Size() / 2.0f;
+    InputDevice::PressFinger(0, middle);
+    Advance(0.2);
+    ASSERT_NEAR(ScreenRectOf(panel)->y, alone.y, 1);
+
+    // He walks in under its lower edge, from below and from either side, while the finger stays down.
+    for (const Vec3& at : {Vec3(0, 3.8f, 0), Vec3(-3.6f, 5, 0), Vec3(3.6f, 5, 0)}) {
+        const auto hero = Spawn(R"({"components": {"MeshRenderer": {"mesh": {"parts": [{"box": 1}]}}, "InSight": {}}})",
+                                {.position = at});
+        Step();
+        const std::vector<Rect> seen = InSight::Taken();
+        ASSERT_EQ(seen.size(), 1u);
+        ASSERT_TRUE(seen[0].Overlaps(alone)) << at.x;
+        Advance(0.2);
+        const Rect now = *ScreenRectOf(panel);
+        const Rect both = now.Intersection(InSight::Taken()[0]);
+        EXPECT_FALSE(both.width > 1 && both.height > 1) << at.x;
+        EXPECT_LT(Distance(now.Min(), alone.Min()), std::max(seen[0].width, seen[0].height) + 4) << at.x;
+        EXPECT_TRUE(now.Contains(middle)) << at.x;
+        Destroy(hero);
+        Advance(0.2);
+    }
+    InputDevice::LiftFinger(0);
+}
+
 }  // namespace
 }  // namespace gameplay
