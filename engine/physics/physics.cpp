@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/physics/physics_world.h"
 
@@ -54,6 +56,61 @@ private:
     btVector3 _to;
 };
 
+/// A corner may take another turn after the first, and a second solid a third.
+constexpr int MAX_TURNS = 4;
+/// How many widths, up to the reach, a sphere tries when it looks for the way round the end of a face.
+constexpr int CORNER_TRIES = 4;
+
+/// Where a sphere runs into a face.
+struct Meeting {
+    /// How far it gets before it.
+    float free = 0;
+    Vec3 outwards;
+    /// 1 when it is met square on, 0 when it is only grazed.
+    float steepness = 0;
+};
+
+/// The first face that a sphere at `centre` runs into within `length` along `heading`, keeping `gap` to it. It only
+/// grazes a face that it moves along or away from, as at a corner that it passes.
+std::optional<Meeting> Meet(const Vec3& centre, float radius, const Vec3& heading, float length, float gap,
+                            LayerMask layers) {
+    std::array<RaycastHit, 8> hits;
+    const int count = Physics::SphereCast({centre, heading}, radius, length + gap, hits, layers);
+    for (const RaycastHit& hit : std::span(hits.data(), static_cast<std::size_t>(count))) {
+        const Vec3 outwards = Normalized(Flat(hit.normal));
+        const float steepness = -Dot(heading, outwards);
+        if (steepness <= 0) continue;
+        const float free = std::max(hit.distance - gap / steepness, 0.0f);
+        if (free >= length) return {};
+        return Meeting{free, outwards, std::min(steepness, 1.0f)};
+    }
+    return {};
+}
+
+/// The way along a face met square on that takes a sphere round the nearer end of it, when that end lies within reach;
+/// zero when none does. A sphere past the end by `cornerShare` of its radius clears the face by moving sideways that
+/// much less than its width.
+Vec3 WayRound(const Vec3& centre, float radius, const Vec3& heading, const Vec3& outwards, const SlideRule& rule,
+              LayerMask layers) {
+    const Vec3 across = Cross(outwards, UP);
+    const float lean = Sign(Dot(heading, across));
+    const std::array<Vec3, 2> sides{across * lean, across * -lean};
+    std::array<bool, 2> open{true, true};
+    const float reach = (2 - rule.cornerShare) * radius + rule.gap;
+    for (int tries = 1; tries <= CORNER_TRIES; ++tries) {
+        const float shift = reach * static_cast<float>(tries) / CORNER_TRIES;
+        for (std::size_t side = 0; side < sides.size(); ++side) {
+            if (!open[side]) continue;
+            if (Meet(centre, radius, sides[side], shift, rule.gap, layers)) {
+                open[side] = false;
+            } else if (!Meet(centre + sides[side] * shift, radius, heading, radius, rule.gap, layers)) {
+                return sides[side];
+            }
+        }
+    }
+    return {};
+}
+
 /// Ties go to the older collider, so that the order of finding does not show.
 bool IsNearer(const RaycastHit& a, const RaycastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider < b.collider;
@@ -79,6 +136,45 @@ int Physics::SphereCast(const Ray& ray, float radius, float maxDistance, std::sp
         *place = hit;
     });
     return static_cast<int>(end - hits.begin());
+}
+
+Slide Physics::SphereSlide(const Vec3& centre, float radius, const Vec3& way, const SlideRule& rule, LayerMask layers) {
+    Slide slide{centre, Normalized(Flat(way))};
+    Vec3 rest = Flat(way);
+    for (int turn = 0; turn < MAX_TURNS; ++turn) {
+        const float length = Length(rest);
+        if (length < MIN_LENGTH) break;
+        const Vec3 heading = rest / length;
+        slide.heading = heading;
+        const std::optional<Meeting> meeting = Meet(slide.position, radius, heading, length, rule.gap, layers);
+        if (!meeting) {
+            slide.position += rest;
+            break;
+        }
+        slide.met = true;
+        slide.position += heading * meeting->free;
+        const float left = length - meeting->free;
+        const float fromSquare = std::acos(meeting->steepness) * RAD_TO_DEG;
+        if (fromSquare < rule.headOn) {
+            const Vec3 round = WayRound(slide.position, radius, heading, meeting->outwards, rule, layers);
+            if (round == Vec3()) {
+                slide.heading = {};
+                slide.kept = 0;
+                slide.stoppedBy = meeting->outwards;
+                break;
+            }
+            rest = round * left;
+            continue;
+        }
+        const Vec3 along = ProjectOnPlane(heading, meeting->outwards);
+        if (fromSquare < rule.turnWhole) {
+            rest = Normalized(along) * left;
+        } else {
+            rest = along * left;
+            slide.kept *= Length(along);
+        }
+    }
+    return slide;
 }
 
 }  // namespace engine

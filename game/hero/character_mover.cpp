@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
-#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
@@ -17,22 +14,8 @@ namespace {
 
 /// Slower than this, a character keeps its facing.
 constexpr float MIN_TURN_SQR_SPEED = 0.01f;
-/// The gap kept to a wall: narrow enough to count as a contact, wide enough for physics to push nothing.
-constexpr float WALL_GAP = 0.008f;
-/// A corner has two walls, and rounding one may take another turn.
-constexpr int MAX_SLIDES = 3;
-
-/// Along an axis, from a character at `position` into the face of `obstacle` that he touches: the face across whose
-/// span he stands. Beyond the ends of both, he touches a corner, and that lies along neither face.
-Vec3 FaceOf(const Collider& obstacle, const Vec3& position) {
-    const Bounds bounds = obstacle.WorldBounds();
-    const Vec3 min = bounds.Min();
-    const Vec3 max = bounds.Max();
-    const bool acrossX = position.x > min.x && position.x < max.x;
-    const bool acrossZ = position.z > min.z && position.z < max.z;
-    if (acrossX == acrossZ) return {};
-    return acrossX ? FORWARD * Sign(bounds.center.z - position.z) : RIGHT * Sign(bounds.center.x - position.x);
-}
+/// How near a wall must be for a push to be taken by it.
+constexpr float REACH = 0.05f;
 
 }  // namespace
 
@@ -81,19 +64,6 @@ void CharacterMover::OnCreated() {
     _characterEntityRuntimeData->updateView = {this, &CharacterMover::UpdateView};
     OnFieldChanged();
     sqrMoveMaxSpeed = characterData->moveMaxSpeed * characterData->moveMaxSpeed;
-
-    if (!colliderForwarder) return;
-    _walls.reserve(10);
-    colliderForwarder->collideEnterEvent.AddListener({this, &CharacterMover::OnContactBegin});
-    colliderForwarder->collideStayEvent.AddListener({this, &CharacterMover::OnContactStay});
-    colliderForwarder->collideExitEvent.AddListener({this, &CharacterMover::OnContactEnd});
-}
-
-void CharacterMover::OnDestroyed() {
-    if (!colliderForwarder) return;
-    colliderForwarder->collideEnterEvent.RemoveListener({this, &CharacterMover::OnContactBegin});
-    colliderForwarder->collideStayEvent.RemoveListener({this, &CharacterMover::OnContactStay});
-    colliderForwarder->collideExitEvent.RemoveListener({this, &CharacterMover::OnContactEnd});
 }
 
 void CharacterMover::OnFieldChanged() {
@@ -121,9 +91,12 @@ void CharacterMover::DoUpdate(float deltaTime) {
 }
 
 void CharacterMover::FillPositionAndRotate(float deltaTime, Vec3& position, Quat& rotation) {
-    position = Travel(position, direction * deltaTime);
-
     const CharacterMoveData& data = *characterData;
+    const Slide slide = SlideFrom(position, direction * deltaTime);
+    position = slide.position;
+    // Along the face that he slides on, or nowhere when it stopped him.
+    if (slide.met) direction = slide.heading * (Length(direction) * slide.kept);
+
     direction *= 1 - data.friction;
     const float sqrSpeed = SqrLength(direction);
     if (sqrSpeed >= sqrMoveMaxSpeed) {
@@ -140,30 +113,18 @@ void CharacterMover::FillPositionAndRotate(float deltaTime, Vec3& position, Quat
     if (rotateTransform && SqrLength(direction) > MIN_TURN_SQR_SPEED) rotation = LookRotation(direction);
 }
 
-// Physics alone would let the character sink into a wall and then push it back out, which shows as a tremble.
-Vec3 CharacterMover::Travel(Vec3 position, Vec3 way) const {
-    if (!colliderForwarder) return position + way;
+Vec3 CharacterMover::Travel(Vec3 position, Vec3 way) const { return SlideFrom(position, way).position; }
 
+// Physics alone would let the character sink into a wall and then push it back out, which shows as a tremble.
+Slide CharacterMover::SlideFrom(const Vec3& position, const Vec3& way) const {
+    if (!colliderForwarder) return {position + way, Normalized(way)};
+    const CharacterMoveData& data = *characterData;
     const float radius = _characterEntity->Radius();
-    for (int slide = 0; slide < MAX_SLIDES; ++slide) {
-        const float length = Length(way);
-        if (length < MIN_LENGTH) break;
-        const Vec3 heading = way / length;
-        RaycastHit hit;
-        if (Physics::SphereCast({position + UP * radius, heading}, radius, length + WALL_GAP, {&hit, 1},
-                                _obstacleLayer) == 0) {
-            return position + way;
-        }
-        const Vec3 outwards = Normalized(Flat(hit.normal));
-        const float steepness = -Dot(heading, outwards);
-        // A sphere that meets a surface while it moves along or away from it only grazes it, as at a corner that
-        // it passes, so the rest of the way is open.
-        if (steepness <= 0) return position + way;
-        const float free = Clamp(hit.distance - WALL_GAP / steepness, 0.0f, length);
-        position += heading * free;
-        way = ProjectOnPlane(heading * (length - free), outwards);
-    }
-    return position;
+    Slide slide = Physics::SphereSlide(position + UP * radius, radius, way,
+                                       {.headOn = data.deadZoneCollisionAngle, .turnWhole = data.detachCollisionAngle},
+                                       _obstacleLayer);
+    slide.position += way.y * UP - UP * radius;
+    return slide;
 }
 
 void CharacterMover::UpdateEntityData() {
@@ -186,66 +147,28 @@ void CharacterMover::SetDirection(const Vec3& velocity) {
 
 void CharacterMover::Move(const Vec3& push) {
     if (!IsEnabled()) return;
-    const Vec3 steered = _walls.empty() ? Normalized(push) : SteerAlongWalls(Normalized(push));
+    Vec3 steered = Normalized(push);
+    if (colliderForwarder && steered != Vec3()) {
+        // The push is taken by a wall that he touches as his steps are, so that what it leads along the wall adds up.
+        const Slide probe = SlideFrom(GetTransform().Position(), steered * REACH);
+        if (!probe.met) {
+            _lastNonCollisionStickDirection = {};
+        } else if (probe.stoppedBy == Vec3()) {
+            const bool remembers = _lastNonCollisionStickDirection != Vec3();
+            steered = remembers ? _lastNonCollisionStickDirection : probe.heading * probe.kept;
+        } else if (characterData->actionOnDeadZone == CharacterMoveData::ActionOnDeadZone::MOVE) {
+            // He keeps sliding the way that he first turned at this wall, whichever way the push leans later.
+            if (_lastNonCollisionStickDirection == Vec3()) {
+                const Vec3 into = -probe.stoppedBy;
+                const float angle = SignedAngle(steered, into, UP);
+                if (angle != 0) _lastNonCollisionStickDirection = Cross(into * Sign(angle), UP);
+            }
+            steered = direction = _lastNonCollisionStickDirection;
+        } else {
+            steered = direction = {};
+        }
+    }
     direction += steered * characterData->accelFactor;
-}
-
-Vec3 CharacterMover::SteerAlongWalls(const Vec3& push) {
-    std::erase_if(_walls,
-                  [&](const Wall& wall) { return !wall.collider || !_obstacleLayer.Contains(wall.collider->Layer()); });
-    // A touch on a corner lies along neither face: it is the sphere cast that takes the character round it. Steering by
-    // it would find pushes head-on that go past it, and hold him there.
-    std::array<const Wall*, 2> faced{};
-    std::size_t count = 0;
-    for (const Wall& wall : _walls) {
-        if (wall.normal != Vec3() && count < faced.size()) faced[count++] = &wall;
-    }
-    if (count == 0) return push;
-
-    const CharacterMoveData& data = *characterData;
-    const Vec3& normal = faced[0]->normal;
-    const float angle = SignedAngle(push, normal, UP);
-    if (count > 1) {
-        const float second = SignedAngle(push, faced[1]->normal, UP);
-        const bool cornered =
-            angle != second && std::min(std::abs(angle), std::abs(second)) < data.detachCollisionAngle;
-        if (cornered) return direction = {};
-    }
-
-    const Vec3 slide = angle == 0 ? Vec3() : Cross(normal * Sign(angle), UP);
-    const bool remembers = _lastNonCollisionStickDirection != Vec3();
-    if (std::abs(angle) < data.deadZoneCollisionAngle) {
-        if (data.actionOnDeadZone == CharacterMoveData::ActionOnDeadZone::STOP) return direction = {};
-        if (!remembers) _lastNonCollisionStickDirection = slide;
-        return direction = _lastNonCollisionStickDirection;
-    }
-    if (std::abs(angle) < data.detachCollisionAngle) return remembers ? _lastNonCollisionStickDirection : slide;
-    return push;
-}
-
-void CharacterMover::OnContactBegin(ColliderForwarder&, const Collision& collision) {
-    if (Register(collision)) _lastNonCollisionStickDirection = {};
-}
-
-void CharacterMover::OnContactStay(ColliderForwarder&, const Collision& collision) { Register(collision); }
-
-void CharacterMover::OnContactEnd(ColliderForwarder&, const Collision& collision) {
-    std::erase_if(_walls, [&](const Wall& wall) { return wall.collider == collision.collider; });
-}
-
-bool CharacterMover::Register(const Collision& collision) {
-    if (!_obstacleLayer.Contains(collision.collider->Layer())) return false;
-    // The face that he touches now: one who rounds a corner in touch with the obstacle has left the face that he met
-    // first, and a push along the new one must not count as a push into the old. Where the contact lies on that face
-    // says nothing: on a corner it leans as much to one face as to the other.
-    const Vec3 normal = FaceOf(*collision.collider, GetTransform().Position());
-    const auto known = std::ranges::find(_walls, collision.collider, &Wall::collider);
-    if (known != _walls.end()) {
-        known->normal = normal;
-        return false;
-    }
-    _walls.push_back({collision.collider, normal});
-    return true;
 }
 
 }  // namespace game

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/physics/physics.h"
 #include "game/layer.h"
 #include "gameplay/entities/health.h"
-
-namespace engine {
-class Collider;
-struct Collision;
-}  // namespace engine
 
 namespace game {
 
@@ -58,6 +52,8 @@ public:
 
     /// Where a character at `position` gets to along `way`, sliding along the obstacles that it meets.
     Vec3 Travel(Vec3 position, Vec3 way) const;
+    /// The same, with the way that he went at the end.
+    Slide SlideFrom(const Vec3& position, const Vec3& way) const;
 
     /// The velocity.
     const Vec3& Direction() const { return direction; }
@@ -72,27 +68,13 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override { UpdateEntityData(); }
-    void OnDestroyed() override;
 
 private:
-    struct Wall {
-        Ref<Collider> collider;
-        /// Along an axis, from the character into the face that he touches now; zero on a corner.
-        Vec3 normal;
-    };
-
     void FixedUpdate() override;
     void Update() override;
 
     void OnHealthInitialized() { SetEnabled(true); }
     void OnDeath() { SetEnabled(false); }
-    void OnContactBegin(ColliderForwarder& forwarder, const Collision& collision);
-    void OnContactStay(ColliderForwarder& forwarder, const Collision& collision);
-    void OnContactEnd(ColliderForwarder& forwarder, const Collision& collision);
-
-    /// True if it is an obstacle that was not known.
-    bool Register(const Collision& collision);
-    Vec3 SteerAlongWalls(const Vec3& push);
 
     /// Logs the velocity in every step.
     bool debug = false;
@@ -109,8 +91,6 @@ private:
 
     Vec3 direction;
     float sqrMoveMaxSpeed = 0;
-    /// Oldest first.
-    std::vector<Wall> _walls;
     /// The way it first turned at the present wall; zero if it has not.
     Vec3 _lastNonCollisionStickDirection;
     Ref<CharacterEntityRuntimeData> _characterEntityRuntimeData;

@@ -311,6 +311,56 @@ TEST_F(PhysicsTest, CastsSeeTheSolidCollidersAsTheyStandNow) {
     EXPECT_NEAR(Physics::Raycast({{}, -RIGHT}, 10, LayerMask::Of(7)).value().distance, 3.5f, 0.01);
 }
 
+// Square into a face a sliding sphere stops, unless it stands past the face's end by more than a quarter of its
+// radius, and then it goes round that end; at a slant it turns along the face whole, and further off keeps only the
+// part of its way that leads along it.
+TEST_F(PhysicsTest, ASlidingSphereStopsSquareInAFaceTurnsAlongItAtASlantAndGoesRoundItsNearEnd) {
+    // The near face is at x = 2, from z = -2 to z = 2.
+    Put("Block", {3, 0, 0}, R"("BoxCollider": {"size": [2, 2, 4]})");
+    const SlideRule rule{.headOn = 8, .turnWhole = 40};
+    const auto way = [](float degrees) {
+        return (RIGHT * std::cos(glm::radians(degrees)) + FORWARD * std::sin(glm::radians(degrees))) * 0.5f;
+    };
+    const struct {
+        Vec3 from;
+        float degrees;
+        Vec3 heading;
+        float kept;
+    } cases[] = {
+        {{1.3f, 0, 0}, 0, {}, 0},
+        {{1.3f, 0, 0}, 5, {}, 0},
+        {{1.3f, 0, 1.6f}, 0, {}, 0},  // past the end by a fifth of its radius
+        {{1.3f, 0, 1.8f}, 0, FORWARD, 1},
+        {{1.3f, 0, -1.8f}, 0, -FORWARD, 1},
+        {{1.3f, 0, 2.05f}, 0, FORWARD, 1},  // its middle past the end, on the edge
+        {{1.3f, 0, 0}, 30, FORWARD, 1},
+        {{1.3f, 0, 0}, -30, -FORWARD, 1},
+        {{1.3f, 0, 0}, 60, FORWARD, std::sin(glm::radians(60.0f))},
+        {{1.3f, 0, 0}, 180, -RIGHT, 1},
+    };
+    for (const auto& [from, degrees, heading, kept] : cases) {
+        const Slide slide = Physics::SphereSlide(from, 0.5f, way(degrees), rule, ~LayerMask::Of(8));
+        EXPECT_GT(Dot(slide.heading, heading), kept > 0 ? 0.98f : -1) << from.z << " " << degrees;
+        if (kept == 0) {
+            EXPECT_EQ(slide.heading, Vec3()) << from.z << " " << degrees;
+        }
+        EXPECT_NEAR(slide.kept, kept, 1e-3) << from.z << " " << degrees;
+        EXPECT_THAT(slide.stoppedBy, IsNear(kept == 0 ? -RIGHT : Vec3(), 1e-4)) << from.z << " " << degrees;
+        const Bounds block{{3, 0, 0}, {2, 2, 4}};
+        EXPECT_GE(Distance(block.ClosestPoint(slide.position), slide.position), 0.5f) << from.z << " " << degrees;
+        EXPECT_EQ(slide.position.y, 0) << from.z << " " << degrees;
+        if (kept > 0) {
+            EXPECT_GT(Distance(slide.position, from), 0.3f) << from.z << " " << degrees;
+        }
+    }
+
+    // With the way round the end closed, a sphere near it stops.
+    Put("Beside", {1.5f, 0, 3.2f}, R"("BoxCollider": {"size": [1, 2, 1]})");
+    const Slide shut = Physics::SphereSlide({1.3f, 0, 1.8f}, 0.5f, way(0), rule, ~LayerMask::Of(8));
+    EXPECT_EQ(shut.heading, Vec3());
+    EXPECT_THAT(shut.stoppedBy, IsNear(-RIGHT, 1e-4));
+}
+
 TEST_F(PhysicsTest, WorldBoundsFollowTheTransform) {
     const struct {
         const char* collider;

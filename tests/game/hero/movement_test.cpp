@@ -63,7 +63,8 @@ TEST_F(MovementTest, APushIsStoppedTurnedOrLeftByItsAngleToTheWall) {
 
     const auto side = PutBlock({1.5f, 0, 0}, 2, 20);
     Step(3);
-    EXPECT_EQ(VelocityAfterPush(*mover, -45), Vec3()) << "cornered";
+    EXPECT_EQ(VelocityAfterPush(*mover, 45), Vec3()) << "cornered";
+    EXPECT_THAT(VelocityAfterPush(*mover, -45), IsNear(-RIGHT, 1e-5f)) << "out of the corner along the wall";
     EXPECT_THAT(VelocityAfterPush(*mover, 225), IsNear(Heading(225), 1e-5f));
 
     Destroy(wall);

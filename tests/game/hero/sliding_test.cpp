@@ -1,5 +1,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/system/time.h"
 #include "game/ai/hero_ai.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
@@ -108,8 +109,60 @@ protected:
         return length;
     }
 
+    /// The player's market and barracks as ruins, and the whole base right of his: market, barracks and tower.
+    void FellBuildings() {
+        LeaveRuins();
+        for (const auto& building : std::vector(Content::Injected<BuildingControllerRuntimeSet>()->List())) {
+            const Vec3 at = building->GetTransform().Position();
+            if (!(at.x > 10 && at.z < -10)) continue;
+            if (!building->Completed()) Raise(building);
+            Step(2);
+            building->DebugDoKill();
+        }
+        Advance(3);
+        ASSERT_TRUE(state->IsPlaying()) << "three armies stand yet";
+    }
+
+    float Radius() const { return Hero(PLAYER)->GetEntity()->GetEntityBehavior<CharacterEntity>()->Radius(); }
+    /// As fast as he goes on open ground.
+    static float TopSpeed() {
+        const auto data = Content::Load<CharacterMoveData>("data/hero/tuning/move");
+        return data->moveMaxSpeed + data->accelFactor;
+    }
+    /// One fixed step of the physics, in which the hero makes one step.
+    void Tread(int steps = 1) { Step(steps, Time::FIXED_STEP); }
+
     Ref<CharacterMover> mover;
 };
+
+/// One upright side of a solid's box, seen from outside.
+struct Face {
+    static Face Of(const Bounds& bounds, const Vec3& outwards) {
+        const Vec3 along = Cross(outwards, UP);
+        return {Flat(bounds.center) + outwards * std::abs(Dot(bounds.Extents(), outwards)), outwards, along,
+                std::abs(Dot(bounds.Extents(), along))};
+    }
+
+    /// On the ground, `out` from the face and `at` along it from its middle.
+    Vec3 Point(float at, float out) const { return middle + along * at + outwards * out; }
+    float Along(const Vec3& point) const { return Dot(Flat(point) - middle, along); }
+    float Out(const Vec3& point) const { return Dot(Flat(point) - middle, outwards); }
+
+    Vec3 middle;
+    Vec3 outwards;
+    Vec3 along;
+    /// Half its width.
+    float half = 0;
+};
+
+/// A node is felled by the hero who leans on it, and harvesting holds him.
+bool IsNode(const BoxCollider& solid) {
+    const std::string& name = solid.GetSceneObject().Name();
+    return name.find("Tree") != std::string::npos || name.find("Rock") != std::string::npos;
+}
+
+/// Within the arena's walls.
+bool InArena(const Vec3& point) { return std::abs(point.x) < 31 && std::abs(point.z) < 31; }
 
 // A hero who met a corner square on, as a diagonal key or a thumb straight at it brings him, once stood held there
 // whichever way he was pushed: the touch lay along neither face, and every push counted as one into the wall.
@@ -130,7 +183,9 @@ TEST_P(SlidingTest, AHeroWhoMeetsACornerSquareOnGetsAwayAlongEitherFace) {
                 for (const auto& [skew, away] : Meetings(x, z)) {
                     PlaceAt(tip + outwards * 1.5f);
                     Steer(Turned(-outwards, skew));
-                    Advance(0.6);
+                    // Until he touches it: pushed on, he would go round it.
+                    for (int step = 0; step < 30 && Distance(Flat(Body().Position()), tip) > Radius() + 0.05f; ++step)
+                        Tread();
                     const Vec3 met = Body().Position();
                     if (Distance(Flat(met), tip) > 0.6f) continue;  // something else stood in the way
                     if (!Approximately(mover->Travel(met, away * 0.5f), met + away * 0.5f)) continue;
@@ -276,6 +331,156 @@ TEST_P(SlidingTest, AHeroPushedAtASlantGoesThroughAGapBesideASolid) {
         }
     }
     EXPECT_GT(gaps, 0);
+}
+
+// Pushed at a slant into any face of anything on the level, ruins and rubble included, in its middle or near an end,
+// he slides along it at least as fast as the push leads along it: a wall takes only the part that leads into it.
+TEST_P(SlidingTest, AHeroPushedAtASlantIntoAnyFaceSlidesAlongItAtLeastAsFastAsThePushLeadsAlongIt) {
+    FellBuildings();
+    const float radius = Radius();
+    const float top = TopSpeed();
+    int slides = 0;
+    for (const Ref<BoxCollider>& solid : Solids(true)) {
+        for (const Vec3& outwards : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+            if (!solid) break;  // a node that he felled on the way
+            const Face face = Face::Of(solid->WorldBounds(), outwards);
+            for (const float lean : {1.0f, -1.0f}) {
+                // From the far end, the middle, and near the end that he leans to, where the last of him still meets
+                // the face.
+                for (const float at : {-face.half + 0.2f, 0.0f, face.half - 0.2f}) {
+                    for (const float degrees : {20.0f, 45.0f, 70.0f}) {
+                        const Vec3 start = face.Point(at * lean, radius + 0.4f);
+                        if (!solid || !InArena(start)) break;
+                        PlaceAt(start);
+                        if (Distance(Flat(Body().Position()), start) > 0.05f) break;  // no room to stand
+                        const float turn = glm::radians(degrees);
+                        const Vec3 push = -outwards * std::cos(turn) + face.along * lean * std::sin(turn);
+                        // How far he may go along the face before something else stands in his way.
+                        const Vec3 touch = face.Point(at * lean, radius + 0.01f);
+                        const float open = Open(touch, face.along * lean, face.half * 2 + 1);
+                        Steer(push);
+                        std::optional<std::pair<int, float>> first;
+                        std::pair<int, float> last;
+                        for (int step = 0; step < 60 && solid; ++step) {
+                            Tread();
+                            const Vec3 here = Body().Position();
+                            const float along = face.Along(here) * lean;
+                            const bool touching = face.Out(here) < radius + 0.03f && std::abs(along) < face.half;
+                            if (!touching || along - face.Along(touch) * lean > open - 0.3f) {
+                                if (first) break;
+                                continue;
+                            }
+                            if (!first) first = {step, along};
+                            last = {step, along};
+                        }
+                        if (!solid || !first || last.first - first->first < 4) continue;
+                        ++slides;
+                        const float speed =
+                            (last.second - first->second) / (Time::FIXED_STEP * (last.first - first->first));
+                        EXPECT_GT(speed, 0.97f * top * std::sin(turn))
+                            << GetParam() << " " << solid->GetSceneObject().Name() << " face (" << outwards.x << ", "
+                            << outwards.z << ") from (" << start.x << ", " << start.z << ") " << degrees
+                            << " degrees off square, leaning (" << face.along.x * lean << ", " << face.along.z * lean
+                            << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(slides, 200);
+}
+
+// Pushed square into a face near its end, where his body stands past the end by more than a small part of his
+// radius, he goes round it; only a push square into the middle of a face stops him.
+TEST_P(SlidingTest, AHeroPushedSquareIntoAFaceNearItsEndGoesRoundItAndStopsOnlyInItsMiddle) {
+    FellBuildings();
+    const float radius = Radius();
+    int rounds = 0;
+    int stops = 0;
+    for (const Ref<BoxCollider>& solid : Solids(true)) {
+        for (const Vec3& outwards : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+            if (!solid) break;
+            const Face face = Face::Of(solid->WorldBounds(), outwards);
+            for (const float end : {1.0f, -1.0f}) {
+                // Past the end by a third of his radius, by most of it, and with his middle past it.
+                for (const float past : {0.35f, 0.8f, 1.2f}) {
+                    const float at = end * (face.half - radius + past * radius);
+                    const Vec3 start = face.Point(at, radius + 0.3f);
+                    const Vec3 beyond = face.Point(end * (face.half + radius + 0.05f), radius + 0.3f);
+                    if (!solid || !InArena(start)) break;
+                    // The way round and on must be open.
+                    if (Open(start, face.along * end, Distance(start, beyond)) < Distance(start, beyond) ||
+                        Open(beyond, -outwards, 2.5f) < 2.5f)
+                        continue;
+                    PlaceAt(start);
+                    if (Distance(Flat(Body().Position()), start) > 0.05f) continue;
+                    Steer(-outwards);
+                    Advance(1.2);
+                    if (!solid) break;
+                    ++rounds;
+                    EXPECT_GT(Dot(Body().Position() - start, -outwards), 1.5f)
+                        << GetParam() << " " << solid->GetSceneObject().Name() << " face (" << outwards.x << ", "
+                        << outwards.z << ") past its end by " << past << " of his radius, from (" << start.x << ", "
+                        << start.z << ")";
+                }
+            }
+            if (!solid) break;
+            const std::string name = solid->GetSceneObject().Name();
+            if (face.half < 2 * radius || IsNode(*solid)) continue;
+            const Vec3 start = face.Point(0, radius + 0.3f);
+            if (!InArena(start)) continue;
+            PlaceAt(start);
+            if (Distance(Flat(Body().Position()), start) > 0.05f) continue;
+            Steer(-outwards);
+            Advance(1);
+            if (!solid) break;
+            ++stops;
+            EXPECT_LT(std::abs(face.Along(Body().Position())), 0.05f)
+                << GetParam() << " " << name << " face (" << outwards.x << ", " << outwards.z
+                << ") pushed square in its middle";
+            EXPECT_LT(face.Out(Body().Position()), radius + 0.1f) << GetParam() << " " << name;
+        }
+    }
+    EXPECT_GT(rounds, 100);
+    EXPECT_GT(stops, 30);
+}
+
+// Pushed along a face past its end, and then along the next face as he rounds the corner in touch with it, he goes
+// on along that face: the push into the first face no longer counts as one once he is past it.
+TEST_P(SlidingTest, AHeroPushedAlongAFacePastItsCornerGoesOnAlongTheNext) {
+    FellBuildings();
+    const float radius = Radius();
+    int corners = 0;
+    for (const Ref<BoxCollider>& solid : Solids(true)) {
+        for (const Vec3& outwards : {RIGHT, -RIGHT, FORWARD, -FORWARD}) {
+            if (!solid) break;
+            const Face face = Face::Of(solid->WorldBounds(), outwards);
+            if (face.half < 0.8f || IsNode(*solid)) continue;
+            for (const float end : {1.0f, -1.0f}) {
+                const Vec3 start = face.Point(end * (face.half - 0.6f), radius + 0.3f);
+                const Vec3 corner = face.Point(end * (face.half + radius), radius + 0.01f);
+                if (!solid || !InArena(start) || Open(start, face.along * end, 1.5f) < 1.5f ||
+                    Open(corner, -outwards, 2.5f) < 2.5f)
+                    continue;
+                // Square into the face, so that he touches it, then along it until his middle is past its end.
+                PlaceAt(start);
+                Steer(-outwards);
+                Advance(0.4);
+                Steer(face.along * end);
+                for (int step = 0; step < 50 && face.Along(Body().Position()) * end < face.half + 0.02f; ++step)
+                    Tread();
+                const Vec3 past = Body().Position();
+                if (!solid || face.Along(past) * end < face.half || face.Out(past) > radius + 0.1f) continue;
+                ++corners;
+                Steer(-outwards);
+                Advance(0.8);
+                EXPECT_GT(Dot(Body().Position() - past, -outwards), 2.5f)
+                    << GetParam() << " " << solid->GetSceneObject().Name() << " face (" << outwards.x << ", "
+                    << outwards.z << ") rounded at (" << past.x << ", " << past.z << ")";
+            }
+        }
+    }
+    EXPECT_GT(corners, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SlidingTest, testing::Values("meadow", "frost", "dunes"));
