@@ -48,8 +48,8 @@ private:
     /// When no army's blow felled it.
     std::string _towerFellText = "{0}'s tower fell: {0} is out!";
     std::string _drawText = "It's a draw!";
-    /// Shown at the first sudden death that a profile meets, and never again.
-    std::string _suddenDeathText = "Sudden death: the weakest goes out!";
+    /// Shown at the first sudden death that a profile meets, and never again. {0}: its seconds.
+    std::string _suddenDeathText = "Sudden death: in {0} s, the weakest goes out!";
     /// So that it does not come while the clock's own word for the sudden death covers it.
     float _suddenDeathDelay = 1.5f;
     /// {0}: the name of what is short.

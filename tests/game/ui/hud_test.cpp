@@ -355,8 +355,10 @@ TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
 }
 
 TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
-    const std::string says = "Sudden death: the weakest goes out!";
     const auto data = Content::Injected<GameData>();
+    // It says when: at the end of the sudden death, not at its start.
+    const std::string says =
+        fmt::format("Sudden death: in {} s, the weakest goes out!", CeilToInt(data->overtimeDuration));
     data->gameDuration = 1;
     for (const bool first : {true, false}) {
         FindComponent<TimeManager>()->StartTimer();
