@@ -44,12 +44,12 @@ private:
     std::string _youWeakestText = "You were the weakest: you are out!";
     std::string _weakestText = "{0}, the weakest, is out!";
     /// {0}: the army whose blow felled the tower; {1}: the army that is out.
-    std::string _felledTowerText = "{0} felled {1}'s tower: {1} is out!";
+    std::string _felledTowerText = "{0} felled {1}'s tower!";
     /// When no army's blow felled it.
-    std::string _towerFellText = "{0}'s tower fell: {0} is out!";
+    std::string _towerFellText = "{0}'s tower fell!";
     std::string _drawText = "It's a draw!";
     /// Shown at the first sudden death that a profile meets, and never again. {0}: its seconds.
-    std::string _suddenDeathText = "Sudden death: in {0} s, the weakest goes out!";
+    std::string _suddenDeathText = "In {0} s, the weakest goes out!";
     /// So that it does not come while the clock's own word for the sudden death covers it.
     float _suddenDeathDelay = 1.5f;
     /// {0}: the name of what is short.

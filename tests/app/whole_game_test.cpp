@@ -532,7 +532,7 @@ TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnce
     series->StepUntil(
         "the fall", [&] { return armies->IsOut(felled); }, 2);
     const std::string news =
-        fmt::format("{} felled {}'s tower: {} is out!", Named(*feller), Named(*felled), Named(*felled));
+        fmt::format("{} felled {}'s tower!", Named(*feller), Named(*felled));
     bool told = false;
     for (int frame = 0; frame < RoundToInt(1.5 / FRAME_SECONDS); ++frame) {
         run->Step();

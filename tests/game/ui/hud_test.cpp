@@ -13,6 +13,7 @@
 #include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
+#include "game/economy/random_name_generator.h"
 #include "game/match/cheats_manager.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
@@ -172,8 +173,8 @@ TEST_F(HudTest, WhenATowerFallsToBlowsTheNewsSaysWhoFelledWhoseTowerAndTheResult
         std::optional<int> feller;
         std::string says;
     } falls[] = {
-        {3, PLAYER, fmt::format("YOU felled {0}'s tower: {0} is out!", name(3))},
-        {RIVAL, 2, fmt::format("{0} felled {1}'s tower: {1} is out!", name(2), name(RIVAL))},
+        {3, PLAYER, fmt::format("YOU felled {}'s tower!", name(3))},
+        {RIVAL, 2, fmt::format("{} felled {}'s tower!", name(2), name(RIVAL))},
         {2, std::nullopt, "YOU won the game!"},
     };
     for (const auto& [felled, feller, says] : falls) {
@@ -183,6 +184,41 @@ TEST_F(HudTest, WhenATowerFallsToBlowsTheNewsSaysWhoFelledWhoseTowerAndTheResult
         ASSERT_TRUE(AdvanceUntil([&] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(felled)); }));
         // The last rival's fall decides the match, and the result takes the line at once.
         EXPECT_EQ(News(), says);
+    }
+}
+
+// The lines that name two armies, or an army and a building, are the widest; each name of the list is 14 letters at
+// most.
+TEST_F(HudTest, TheWidestLinesOfTheNewsStayClearOfTheCountersOnEveryScreen) {
+    // The three widest names of the list, on the line as it is drawn.
+    const Ref<Text> label = At("News/Text")->GetComponent<Text>();
+    std::vector<std::pair<float, std::string_view>> names;
+    for (const std::string_view name : RandomNameGenerator::DefaultNameList()) {
+        label->SetText(std::string(name));
+        names.emplace_back(label->PreferredSize(HORIZONTAL), name);
+    }
+    std::ranges::sort(names, std::ranges::greater{});
+    for (const int army : {RIVAL, 2, 3}) Army(army)->armyName = names[static_cast<std::size_t>(army - 1)].second;
+    const Ref<BuildingController> tower = Building<TowerDefense>(RIVAL);
+    tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp(), Hero(2), {});
+    ASSERT_TRUE(AdvanceUntil([&] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(RIVAL)); }));
+    std::vector<std::string> lines{Reads("News/Text")};
+    const Ref<BuildingController> barracks = Building<BarracksController>(PLAYER);
+    Raise(barracks);
+    Content::Injected<BuildingAttackedEvent>()->Trigger(barracks, Hero(3));
+    lines.push_back(Reads("News/Text"));
+    const Ref<InfoLogUI> news = At("News")->GetComponent<InfoLogUI>();
+    const Ref<HudArea> counters = At("Purse")->GetComponent<HudArea>();
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}, {360, 640}}) {
+        Screen::Resize(width, height);
+        for (const std::string& line : lines) {
+            news->InfoLogMessage(line, 0);
+            Advance(0.3);
+            const Rect both = At("News")->GetComponent<HudArea>()->PixelRect().Intersection(counters->PixelRect());
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << News() << " at " << width << " x " << height;
+            // Nor does the line spill out of its box to get there.
+            EXPECT_LE(label->DrawnWidth(), RectTransform::Of(label->GetSceneObject()).Size().x + 0.01f) << News();
+        }
     }
 }
 
@@ -357,8 +393,7 @@ TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
 TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
     const auto data = Content::Injected<GameData>();
     // It says when: at the end of the sudden death, not at its start.
-    const std::string says =
-        fmt::format("Sudden death: in {} s, the weakest goes out!", CeilToInt(data->overtimeDuration));
+    const std::string says = fmt::format("In {} s, the weakest goes out!", CeilToInt(data->overtimeDuration));
     data->gameDuration = 1;
     for (const bool first : {true, false}) {
         FindComponent<TimeManager>()->StartTimer();
