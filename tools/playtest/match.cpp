@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <map>
 
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
-#include "game/army/army_runtime_set.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/level/level_data.h"
 #include "game/level/level_manager.h"
 #include "game/match/in_game_state.h"
@@ -18,7 +18,6 @@
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/active_player.h"
 #include "tools/playtest/match_record.h"
-#include "tools/playtest/match_view.h"
 #include "tools/playtest/novice_player.h"
 #include "tools/playtest/timing.h"
 
@@ -32,6 +31,16 @@ constexpr double SECONDS_BETWEEN_SHOTS = 10;
 constexpr double SECONDS_ON_GAME_OVER = 10;
 
 State MatchState() { return Content::Injected<InGameState>()->State(); }
+/// Whether the news line shows, fully, something other than `last`, which it then becomes.
+bool NewsCameIn(std::string& last) {
+    const Ref<SceneObject> line = FindSceneObject("News");
+    if (!line || line->GetComponent<CanvasGroup>()->Alpha() < 0.99f) return false;
+    const std::string& shown = line->GetTransform().Find("Text")->GetComponent<Text>()->GetText();
+    if (shown == last) return false;
+    last = shown;
+    return true;
+}
+
 int CurrentScreen() { return GameFlow::Instance()->CurrentState()->Id(); }
 const PlayerProfile::PlayerProfileDescriptor& Profile() { return Content::Injected<PlayerProfile>()->CurrentProfile(); }
 
@@ -90,8 +99,8 @@ JsonValue MatchSeries::Play() {
     std::vector<double> frameMs;
     int mostTriangles = 0;
     _player->SetEnabled(true);
-    // A moment after an army goes out, when the news line has come in, one more shot.
-    std::map<Ref<ArmyData>, double> outShots;
+    // One more shot whenever the news line has come in with something new.
+    std::string news;
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
         const Stopwatch::time_point start = Stopwatch::now();
         _run.Step();
@@ -100,16 +109,7 @@ JsonValue MatchSeries::Play() {
             frameMs.push_back(MillisecondsSince(start));
         }
         record.Watch(_player->GetThumb().Dragging());
-        if (!_options.shotsDir.empty()) {
-            for (const Ref<ArmyData>& army : Armies()) {
-                if (Content::Injected<ArmyRuntimeSet>()->IsOut(army))
-                    outShots.try_emplace(army, record.Seconds() + 0.6);
-                const auto due = outShots.find(army);
-                if (due == outShots.end() || due->second > record.Seconds()) continue;
-                Shoot(fmt::format("out_{:03.0f}s_{}", record.Seconds(), army->armyName));
-                due->second = INFINITE;
-            }
-        }
+        if (!_options.shotsDir.empty() && NewsCameIn(news)) Shoot(fmt::format("news_{:03.0f}s", record.Seconds()));
         if (record.Seconds() < nextShot) continue;
         Shoot(fmt::format("play_{:03.0f}s", nextShot));
         nextShot += SECONDS_BETWEEN_SHOTS;
