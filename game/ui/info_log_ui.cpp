@@ -136,12 +136,11 @@ void InfoLogUI::OnArmyOut(Ref<ArmyData> army, OutCause cause, Ref<ArmyData> fell
     InfoLogMessage(WithNames(_felledTowerText, feller, NameOf(*army)), 0);
 }
 
-void InfoLogUI::OnTime(TimeManager::State state, bool changed, float remaining) {
+void InfoLogUI::OnTime(TimeManager::State state, bool changed, float) {
     if (state != TimeManager::State::OVER_TIME || !changed || DataCache::GetBool(SUDDEN_DEATH_TOLD)) return;
     DataCache::SetBool(SUDDEN_DEATH_TOLD, true);
     DataCache::Save();
-    // Nobody goes out before the sudden death's own clock has run out, so the line says when.
-    InfoLogMessage(WithName(_suddenDeathText, std::to_string(CeilToInt(remaining))), _suddenDeathDelay);
+    InfoLogMessage(_suddenDeathText, _suddenDeathDelay);
 }
 
 void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf) {

@@ -48,8 +48,9 @@ private:
     /// When no army's blow felled it.
     std::string _towerFellText = "{0}'s tower fell!";
     std::string _drawText = "It's a draw!";
-    /// Shown at the first sudden death that a profile meets, and never again. {0}: its seconds.
-    std::string _suddenDeathText = "In {0} s, the weakest goes out!";
+    /// Shown at the first sudden death that a profile meets, and never again. Nobody goes out before its own clock
+    /// has run out, so it says when.
+    std::string _suddenDeathText = "At 00:00, the weakest goes out!";
     /// So that it does not come while the clock's own word for the sudden death covers it.
     float _suddenDeathDelay = 1.5f;
     /// {0}: the name of what is short.

@@ -391,9 +391,9 @@ TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
 }
 
 TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
+    // It says when: at the end of the sudden death, when its own clock reads 00:00, not at its start.
+    const std::string says = "At 00:00, the weakest goes out!";
     const auto data = Content::Injected<GameData>();
-    // It says when: at the end of the sudden death, not at its start.
-    const std::string says = fmt::format("In {} s, the weakest goes out!", CeilToInt(data->overtimeDuration));
     data->gameDuration = 1;
     for (const bool first : {true, false}) {
         FindComponent<TimeManager>()->StartTimer();
