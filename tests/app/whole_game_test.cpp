@@ -531,8 +531,7 @@ TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnce
     tower->DecrementHp(tower->CurrentHp(), armies->GetArmyController(feller), {});
     series->StepUntil(
         "the fall", [&] { return armies->IsOut(felled); }, 2);
-    const std::string news =
-        fmt::format("{} felled {}'s tower!", Named(*feller), Named(*felled));
+    const std::string news = fmt::format("{} felled {}'s tower!", Named(*feller), Named(*felled));
     bool told = false;
     for (int frame = 0; frame < RoundToInt(1.5 / FRAME_SECONDS); ++frame) {
         run->Step();
@@ -558,6 +557,8 @@ TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnce
     EXPECT_EQ((*afterTheFall.tally)[felled].built, 0);
 
     // One rival's hero stands at another's barracks, where he strikes it until the player's tower falls.
+    series->StepUntil(
+        "the feller's hero", [&] { return armies->GetArmyController(feller) != nullptr; }, 20);
     RaiseBuildingsOf(bystander);
     const Ref<BuildingController> barracks = BuildingOf<BarracksController>(bystander);
     const auto hold = [&] {
@@ -587,7 +588,10 @@ TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnce
         run->Step();
     }
     for (const Ref<ArmyData>& army : Armies()) EXPECT_EQ((*afterTheEnd.tally)[army].blows, 0) << army->armyName;
-    EXPECT_GT(StandingOf(feller) + StandingOf(bystander), 1) << "somebody was left who could strike";
+    // He was still there to strike, and what he would strike still stood.
+    ASSERT_TRUE(armies->GetArmyController(feller));
+    EXPECT_TRUE(armies->GetArmyController(feller)->GetHealth()->IsAlive());
+    EXPECT_TRUE(barracks->Completed());
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {
