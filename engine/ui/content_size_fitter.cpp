@@ -5,7 +5,8 @@ namespace engine {
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Name("ContentSizeFitter")
         .Field("fitWidth", &ContentSizeFitter::fitWidth)
-        .Field("fitHeight", &ContentSizeFitter::fitHeight);
+        .Field("fitHeight", &ContentSizeFitter::fitHeight)
+        .Field("maxSize", &ContentSizeFitter::maxSize);
 }
 
 void ContentSizeFitter::OnActivated() {

@@ -12,7 +12,9 @@ namespace {
 void LayOut(Transform& node, Axis axis) {
     if (RectTransform* rect = RectTransform::From(node)) {
         const RectTransform::Roles& roles = rect->GetRoles();
-        if (roles.fitter && roles.fitter->Fits(axis)) rect->SetSize(axis, Layout::Measure(*rect, axis).preferred);
+        if (roles.fitter && roles.fitter->Fits(axis)) {
+            rect->SetSize(axis, roles.fitter->Fitted(axis, Layout::Measure(*rect, axis).preferred));
+        }
         if (roles.layout) roles.layout->Arrange(axis);
     }
     for (int i = 0; i < node.ChildCount(); ++i) {

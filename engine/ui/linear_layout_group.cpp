@@ -22,7 +22,7 @@ LayoutSize LinearLayoutGroup::MeasureItem(const RectTransform& item, Axis axis) 
     const bool expands = axis == HORIZONTAL ? expandWidth : expandHeight;
     const bool controls = expands || (axis == HORIZONTAL ? controlWidth : controlHeight);
     if (fitted || !controls) {
-        const float own = fitted ? Layout::Measure(item, axis).preferred : item.Size()[axis];
+        const float own = fitted ? fitter->Fitted(axis, Layout::Measure(item, axis).preferred) : item.Size()[axis];
         return {own, own, 0};
     }
     LayoutSize size = Layout::Measure(item, axis);

@@ -8,6 +8,8 @@
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/level/level_data.h"
 #include "game/level/level_manager.h"
 #include "game/match/in_game_state.h"
@@ -29,6 +31,16 @@ constexpr double SECONDS_BETWEEN_SHOTS = 10;
 constexpr double SECONDS_ON_GAME_OVER = 10;
 
 State MatchState() { return Content::Injected<InGameState>()->State(); }
+/// Whether the news line shows, fully, something other than `last`, which it then becomes.
+bool NewsCameIn(std::string& last) {
+    const Ref<SceneObject> line = FindSceneObject("News");
+    if (!line || line->GetComponent<CanvasGroup>()->Alpha() < 0.99f) return false;
+    const std::string& shown = line->GetTransform().Find("Text")->GetComponent<Text>()->GetText();
+    if (shown == last) return false;
+    last = shown;
+    return true;
+}
+
 int CurrentScreen() { return GameFlow::Instance()->CurrentState()->Id(); }
 const PlayerProfile::PlayerProfileDescriptor& Profile() { return Content::Injected<PlayerProfile>()->CurrentProfile(); }
 
@@ -87,6 +99,8 @@ JsonValue MatchSeries::Play() {
     std::vector<double> frameMs;
     int mostTriangles = 0;
     _player->SetEnabled(true);
+    // One more shot whenever the news line has come in with something new.
+    std::string news;
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
         const Stopwatch::time_point start = Stopwatch::now();
         _run.Step();
@@ -95,6 +109,7 @@ JsonValue MatchSeries::Play() {
             frameMs.push_back(MillisecondsSince(start));
         }
         record.Watch(_player->GetThumb().Dragging());
+        if (!_options.shotsDir.empty() && NewsCameIn(news)) Shoot(fmt::format("news_{:03.0f}s", record.Seconds()));
         if (record.Seconds() < nextShot) continue;
         Shoot(fmt::format("play_{:03.0f}s", nextShot));
         nextShot += SECONDS_BETWEEN_SHOTS;

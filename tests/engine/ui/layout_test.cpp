@@ -102,6 +102,26 @@ TEST_F(LayoutTest, AFittedColumnFollowsItsChildren) {
     EXPECT_THAT(Area("Column"), IsArea(0, 1900, 400, 20));
 }
 
+TEST_F(LayoutTest, AFittedRowStopsAtItsLargestSizeAndItsTextShrinksToFit) {
+    ShowCanvas(R"("Row": {
+        "components": {"RectTransform": {"anchor": "TOP_RIGHT", "size": [0, 100]},
+                       "ContentSizeFitter": {"fitWidth": true, "maxSize": [600, 0]},
+                       "HorizontalLayoutGroup": {"padding": [20, 0], "controlWidth": true}},
+        "children": {"Text": {"components": {"RectTransform": {"size": [0, 100]},
+                              "Text": {"text": "Short", "fontSize": 50, "bestFit": true, "minFontSize": 10}}}}})");
+    const float shortWidth = Area("Row").z;
+    EXPECT_LT(shortWidth, 600);
+    EXPECT_NEAR(Area("Text").z, shortWidth - 40, 0.01f);
+
+    Text& text = Get<Text>("Text");
+    text.SetText("A line far longer than the row may ever be, which must shrink");
+    Step();
+    EXPECT_NEAR(Area("Row").z, 600, 0.01f);
+    EXPECT_NEAR(Area("Text").z, 560, 0.01f);
+    EXPECT_LE(text.DrawnWidth(), 560.01f);
+    EXPECT_GT(text.DrawnWidth(), 500);
+}
+
 TEST_F(LayoutTest, ARowSharesSpaceByMinimumPreferenceAndFlexibility) {
     ShowCanvas(R"("Row": {
         "components": {"RectTransform": {"anchor": "BOTTOM_LEFT", "size": [1000, 100]},

@@ -15,6 +15,7 @@
 #include "game/buildings/tower_defense.h"
 #include "game/economy/inventory_ui_item.h"
 #include "game/economy/market_controller.h"
+#include "game/economy/random_name_generator.h"
 #include "game/match/cheats_manager.h"
 #include "game/match/game_data.h"
 #include "game/match/in_game_manager.h"
@@ -165,6 +166,62 @@ TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) 
     EXPECT_EQ(News(), Army(2)->armyName + " felled your tower!");
     EXPECT_EQ(Reads("Rivals/Name"), Army(2)->armyName);
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
+}
+
+TEST_F(HudTest, WhenATowerFallsToBlowsTheNewsSaysWhoFelledWhoseTowerAndTheResultFollows) {
+    const auto name = [](int army) { return Army(army)->armyName; };
+    const struct {
+        int felled;
+        std::optional<int> feller;
+        std::string says;
+    } falls[] = {
+        {3, PLAYER, fmt::format("YOU felled {}'s tower!", name(3))},
+        {RIVAL, 2, fmt::format("{} felled {}'s tower!", name(2), name(RIVAL))},
+        {2, std::nullopt, "YOU won the game!"},
+    };
+    for (const auto& [felled, feller, says] : falls) {
+        SCOPED_TRACE(says);
+        const Ref<BuildingController> tower = Building<TowerDefense>(felled);
+        tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp(), feller ? Hero(*feller) : nullptr, {});
+        ASSERT_TRUE(AdvanceUntil([&] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(felled)); }));
+        // The last rival's fall decides the match, and the result takes the line at once.
+        EXPECT_EQ(News(), says);
+    }
+}
+
+// The lines that name two armies, or an army and a building, are the widest; each name of the list is 14 letters at
+// most.
+TEST_F(HudTest, TheWidestLinesOfTheNewsStayClearOfTheCountersOnEveryScreen) {
+    // The three widest names of the list, on the line as it is drawn.
+    const Ref<Text> label = At("News/Text")->GetComponent<Text>();
+    std::vector<std::pair<float, std::string_view>> names;
+    for (const std::string_view name : RandomNameGenerator::DefaultNameList()) {
+        label->SetText(std::string(name));
+        names.emplace_back(label->PreferredSize(HORIZONTAL), name);
+    }
+    std::ranges::sort(names, std::ranges::greater{});
+    for (const int army : {RIVAL, 2, 3}) Army(army)->armyName = names[static_cast<std::size_t>(army - 1)].second;
+    const Ref<BuildingController> tower = Building<TowerDefense>(RIVAL);
+    tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp(), Hero(2), {});
+    ASSERT_TRUE(AdvanceUntil([&] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(RIVAL)); }));
+    std::vector<std::string> lines{Reads("News/Text")};
+    const Ref<BuildingController> barracks = Building<BarracksController>(PLAYER);
+    Raise(barracks);
+    Content::Injected<BuildingAttackedEvent>()->Trigger(barracks, Hero(3));
+    lines.push_back(Reads("News/Text"));
+    const Ref<InfoLogUI> news = At("News")->GetComponent<InfoLogUI>();
+    const Ref<HudArea> counters = At("Purse")->GetComponent<HudArea>();
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {1280, 720}, {360, 640}}) {
+        Screen::Resize(width, height);
+        for (const std::string& line : lines) {
+            news->InfoLogMessage(line, 0);
+            Advance(0.3);
+            const Rect both = At("News")->GetComponent<HudArea>()->PixelRect().Intersection(counters->PixelRect());
+            EXPECT_FALSE(both.width > 0 && both.height > 0) << News() << " at " << width << " x " << height;
+            // Nor does the line spill out of its box to get there.
+            EXPECT_LE(label->DrawnWidth(), RectTransform::Of(label->GetSceneObject()).Size().x + 0.01f) << News();
+        }
+    }
 }
 
 TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
@@ -336,7 +393,8 @@ TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
 }
 
 TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
-    const std::string says = "Sudden death: the weakest goes out!";
+    // It says when: at the end of the sudden death, when its own clock reads 00:00, not at its start.
+    const std::string says = "At 00:00, the weakest goes out!";
     const auto data = Content::Injected<GameData>();
     data->gameDuration = 1;
     for (const bool first : {true, false}) {
