@@ -21,15 +21,19 @@ protected:
             "components": {"Camera": {}}})");
     }
 
-    /// A plate of `width` x `height` standing at `x` on the ground, as a hero carries his name.
+    /// A plate of `width` x `height` over a post at `x` on the ground, as a hero carries his name.
     Ref<SceneObject> Plate(float x, float width, float height, std::string_view clearOfHud) {
-        return Spawn(fmt::format(R"({{"position": [{}, 4, 0], "scale": 0.01, "components": {{
+        return Spawn(fmt::format(R"({{"children": {{"Plate": {{"position": [0, 4, 0], "scale": 0.01, "components": {{
             "RectTransform": {{"size": [{}, {}], "pivot": [0.5, 0]}}, "ClearOfHud": {{{}}}, "Image": {{}},
-            "Canvas": {{"renderMode": "WORLD", "faceCamera": true}}}}}})",
-                                 x, width, height, clearOfHud));
+            "Canvas": {{"renderMode": "WORLD", "faceCamera": true}}}}}}}}}})",
+                                 width, height, clearOfHud),
+                     {.position = Vec3(x, 0, 0)});
     }
 
-    static Rect At(const Ref<SceneObject>& plate) { return *ScreenRectOf(RectTransform::Of(*plate)); }
+    static RectTransform& PlateOf(const Ref<SceneObject>& post) {
+        return RectTransform::Of(post->GetTransform().Child(0).GetSceneObject());
+    }
+    static Rect At(const Ref<SceneObject>& post) { return *ScreenRectOf(PlateOf(post)); }
 
     Ref<Camera> camera;
 };
@@ -68,7 +72,7 @@ TEST_F(WorldLayoutTest, WhatRisesClearOfOnePieceDoesNotStopByAHairOnTheNext) {
         } else {
             // As firm as the first, to its right, and as much taller as puts its top there.
             next = Plate(1.5f, 200, 100, R"("_standing": 8)");
-            RectTransform& plate = RectTransform::Of(*next);
+            RectTransform& plate = PlateOf(next);
             for (int round = 0; round < 4; ++round) {
                 Step();
                 const float perPixel = plate.Size().y / At(next).height;
@@ -88,6 +92,37 @@ TEST_F(WorldLayoutTest, WhatRisesClearOfOnePieceDoesNotStopByAHairOnTheNext) {
         Destroy(next);
         Step();
     }
+}
+
+// The same at the screen's edge: a figure that steps aside clear of a piece may come to stand by a hair past the edge.
+TEST_F(WorldLayoutTest, WhatStepsAsideClearOfAPieceDoesNotStopByAHairPastTheScreensEdge) {
+    /// How far past the edge the step aside would take it, in pixels.
+    constexpr float HAIR = 0.9f;
+    /// Moves the post of a plate `units` canvas units across along the ground until the plate's left edge is at `x`.
+    const auto moveTo = [&](const Ref<SceneObject>& post, float units, float x) {
+        for (int round = 0; round < 6; ++round) {
+            Step();
+            const Rect at = At(post);
+            Transform& transform = post->GetTransform();
+            transform.SetPosition(transform.Position() + Vec3((x - at.x) * units * 0.01f / at.width, 0, 0));
+        }
+        Step();
+    };
+    const float width = 100;
+    const auto figure = Plate(-5, width, 60, R"("_standing": 0.5, "_rises": "@", "_aside": true)");
+    // Alone, it stands just inside the edge; over the piece's left end by 5 pixels, its shortest way out is then the
+    // step left past that end, which takes it 2 + 5 pixels to the left.
+    moveTo(figure, width, 7 - HAIR);
+    const Rect alone = At(figure);
+    ASSERT_NEAR(alone.x, 7 - HAIR, 0.05f);
+    const auto piece = Plate(-5, 200, 100, R"("_standing": 8)");
+    moveTo(piece, 200, alone.Max().x - 5);
+    ASSERT_NEAR(At(piece).x, alone.Max().x - 5, 0.05f);
+    ASSERT_NEAR(At(piece).x - 2 - alone.width, -HAIR, 0.1f);  // where the step to the left would take it
+
+    const Rect now = At(figure);
+    EXPECT_FALSE(now.Overlaps(At(piece)));
+    EXPECT_GE(now.x, 0) << "it stops " << -now.x << " px past the edge";
 }
 
 }  // namespace
