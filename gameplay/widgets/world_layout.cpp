@@ -22,8 +22,10 @@
 namespace gameplay {
 namespace {
 
-/// Pixels by which two that have made way for each other may still touch, as rounding has them do.
-constexpr float TOUCH = 1;
+/// Pixels by which a piece may still lie on another, on the HUD or past the screen's edge, as rounding has it: half of
+/// the pixel by which the eye lets two touch, so that a piece placed just within it, as one that moved clear of
+/// something to lie by a hair on the next, is not taken over it by the rounding of its move into the world.
+constexpr float TOUCH = 0.5f;
 /// Pixels left between a piece and what it moved clear of, so that rounding never lays one over the other.
 constexpr float GAP = 2;
 /// Moves a piece tries before it gives way: enough to get out from among a few dozen.
