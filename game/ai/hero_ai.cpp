@@ -211,12 +211,16 @@ std::vector<Ref<UnitData>> HeroAI::AffordableUnits(const BarracksController& bar
 }
 
 Ref<BuildingController> HeroAI::GetRandomBuildingToAttack() const {
-    return ArrayExtension::Random(
-        Where(_buildingRuntimeSet->List(), [&](const BuildingController& building) { return !Owns(building); }));
+    // What is left of an army that is out is worth no blow.
+    return ArrayExtension::Random(Where(_buildingRuntimeSet->List(), [&](const BuildingController& building) {
+        return !Owns(building) && !_armyRuntimeSet->IsOut(building.GetArmyData());
+    }));
 }
 
 Ref<ArmyController> HeroAI::GetRandomArmyControllerToAttack() const {
-    return ArrayExtension::Random(_armyRuntimeSet->GetOpponentsArmyControllers(_armyController->GetArmyData()));
+    return ArrayExtension::Random(
+        Where(_armyRuntimeSet->GetOpponentsArmyControllers(_armyController->GetArmyData()),
+              [&](const ArmyController& commander) { return !_armyRuntimeSet->IsOut(commander.GetArmyData()); }));
 }
 
 void HeroAI::UpdateBuildingsNeededToAttack() {

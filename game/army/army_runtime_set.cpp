@@ -5,12 +5,15 @@
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
 #include "game/hero/character_entity.h"
+#include "game/match/in_game_state.h"
 #include "gameplay/entities/health.h"
 
 namespace game {
 
 void ArmyRuntimeSet::Describe(Type<ArmyRuntimeSet>& type) {
-    type.Name("Army.Data.ArmyRuntimeSet").Inject("_armyOutEvent", &ArmyRuntimeSet::_armyOutEvent);
+    type.Name("Army.Data.ArmyRuntimeSet")
+        .Inject("_armyOutEvent", &ArmyRuntimeSet::_armyOutEvent)
+        .Inject("_inGameState", &ArmyRuntimeSet::_inGameState);
 }
 
 namespace {
@@ -117,7 +120,7 @@ Ref<CharacterEntity> ArmyRuntimeSet::Field::Closest(const std::vector<std::uniqu
     return closest ? closest->character : nullptr;
 }
 
-void ArmyRuntimeSet::PutOut(const Ref<ArmyData>& army, OutCause cause) {
+void ArmyRuntimeSet::PutOut(const Ref<ArmyData>& army, OutCause cause, const Ref<ArmyData>& felledBy) {
     if (std::exchange(Open(army).out, true)) return;
     // A copy, since each one that falls leaves the list.
     const Characters standing = Open(army).characters;
@@ -127,12 +130,17 @@ void ArmyRuntimeSet::PutOut(const Ref<ArmyData>& army, OutCause cause) {
         health->SetInvincible(false);
         health->DecrementHp(health->CurrentHp(), nullptr, {});
     }
-    if (_armyOutEvent) _armyOutEvent->Trigger(army, cause);
+    if (_armyOutEvent) _armyOutEvent->Trigger(army, cause, felledBy);
 }
 
 bool ArmyRuntimeSet::IsOut(const Ref<ArmyData>& army) const {
     const Army* known = Find(army);
     return known && known->out;
+}
+
+bool ArmyRuntimeSet::Strikes(const Ref<ArmyData>& army) const {
+    if (_inGameState && _inGameState->State() >= InGameState::StateEnum::END_GAME) return false;
+    return !IsOut(army);
 }
 
 ArmyRuntimeSet::Army* ArmyRuntimeSet::Find(const Ref<ArmyData>& army) const {

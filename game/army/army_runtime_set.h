@@ -13,6 +13,7 @@ namespace game {
 
 class ArmyController;
 class CharacterEntity;
+class InGameState;
 class ArmyData;
 struct EntityRuntimeData;
 
@@ -24,8 +25,9 @@ enum class OutCause {
     TIME_UP,
 };
 
-/// An army is out of the match: its hero and soldiers have stood down, and nothing of it comes back.
-struct ArmyOutEvent : GameEvent<Ref<ArmyData>, OutCause> {
+/// An army is out of the match: its hero and soldiers have stood down, and nothing of it comes back. (the army, how it
+/// went out, the army whose blow felled its tower: none at a time-up, or when no army's blow did.)
+struct ArmyOutEvent : GameEvent<Ref<ArmyData>, OutCause, Ref<ArmyData>> {
     static void Describe(Type<ArmyOutEvent>& type) { DescribeChannel(type, "Army.Events.ArmyOutEvent"); }
 };
 
@@ -48,8 +50,11 @@ public:
 
     /// Once its tower has fallen, an army takes no further part in the match: its hero and soldiers fall at once,
     /// and whatever would bring one back, build, buy or strike for it asks `IsOut` first. Only the first call counts.
-    void PutOut(const Ref<ArmyData>& army, OutCause cause);
+    /// This is the one record of who is out: the match, the bots and the HUD all ask it.
+    void PutOut(const Ref<ArmyData>& army, OutCause cause, const Ref<ArmyData>& felledBy = nullptr);
     bool IsOut(const Ref<ArmyData>& army) const;
+    /// Whether a blow dealt for this army lands: not once it is out, and nobody's once the match is decided.
+    bool Strikes(const Ref<ArmyData>& army) const;
 
     /// Its hero and soldiers; null for an army that was never added.
     const Characters* GetArmy(const Ref<ArmyData>& army) const;
@@ -139,6 +144,7 @@ private:
     std::vector<std::unique_ptr<Army>> _armies;
     mutable Field _field;
     Ref<ArmyOutEvent> _armyOutEvent;
+    Ref<InGameState> _inGameState;
 };
 
 }  // namespace game

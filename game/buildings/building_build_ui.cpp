@@ -76,7 +76,7 @@ void BuildingBuildUI::OnDeath() {
     if (!Abandoned()) ShowRecipe(true);
 }
 
-void BuildingBuildUI::OnArmyOut(Ref<ArmyData> army, OutCause) {
+void BuildingBuildUI::OnArmyOut(Ref<ArmyData> army, OutCause, Ref<ArmyData>) {
     const Ref<BuildingController> building = GetEntity()->GetEntityBehavior<BuildingController>();
     if (building && building->GetArmyData() == army && !building->Completed()) ShowRecipe(false);
 }

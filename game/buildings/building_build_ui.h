@@ -27,7 +27,7 @@ private:
     void OnBuilt(Ref<EntityBehavior> building);
     void OnHealthInit();
     void OnDeath();
-    void OnArmyOut(Ref<ArmyData> army, OutCause cause);
+    void OnArmyOut(Ref<ArmyData> army, OutCause cause, Ref<ArmyData> felledBy);
     /// Nobody will raise it: its army is out, or is going out with this tower.
     bool Abandoned() const;
 

@@ -76,6 +76,7 @@ void FighterController::Update() {
 }
 
 void FighterController::FindOpponents() {
+    if (!_armyRuntimeSet->Strikes(_armyController->GetArmyData())) return _priorityLocker.ReleaseLock();
     const auto characters = CharactersInReach();
     const auto buildings = BuildingsInReach();
     if (characters.empty() && buildings.empty()) return _priorityLocker.ReleaseLock();
@@ -115,6 +116,7 @@ void FighterController::StartAttack() {
 
 Routine FighterController::HitRoutine() {
     co_await WaitForSeconds(_fighterData->hitInterval);
+    if (!_armyRuntimeSet->Strikes(_armyController->GetArmyData())) co_return;
 
     const auto characters = CharactersInReach();
     const auto buildings = BuildingsInReach();

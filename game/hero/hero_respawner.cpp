@@ -26,12 +26,20 @@ void HeroRespawner::Describe(Type<HeroRespawner>& type) {
         .Field("_heroRespawnerData", &HeroRespawner::_heroRespawnerData)
         .Inject("_armyRuntimeSet", &HeroRespawner::_armyRuntimeSet)
         .Inject("_deathEvent", &HeroRespawner::_deathEvent)
+        .Inject("_armyOutEvent", &HeroRespawner::_armyOutEvent)
         .Inject("_heroDestroyedEvent", &HeroRespawner::_heroDestroyedEvent);
 }
 
 void HeroRespawner::OnCreated() {
     EntityBehavior::OnCreated();
     Listen(_deathEvent, &HeroRespawner::OnDeath);
+    if (_armyOutEvent) Listen(_armyOutEvent, &HeroRespawner::OnArmyOut);
+}
+
+void HeroRespawner::OnArmyOut(Ref<ArmyData> army, OutCause, Ref<ArmyData>) {
+    const Ref<Health> health = GetEntity()->GetEntityBehavior<Health>();
+    // He falls as his army goes out; one who had fallen before leaves his body no longer.
+    if (army == ArmyOf(*GetEntity()) && health && !health->IsAlive()) RemoveBody();
 }
 
 void HeroRespawner::OnDeath() {

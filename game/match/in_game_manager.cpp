@@ -116,15 +116,28 @@ void InGameManager::BeginPlay() {
 void InGameManager::OnBuildingDestroyed(Ref<EntityBehavior> building) {
     const auto tower = std::ranges::find_if(_towersSet, [&](const auto& each) { return SameEntity(each, building); });
     if (_ended || tower == _towersSet.end()) return;
-
     const Ref<ArmyData> army = (*tower)->GetArmyData();
-    const OutCause cause = _toppledByTime.contains(army) ? OutCause::TIME_UP : OutCause::TOWER_FELLED;
-    // Its hero and soldiers stand down before the result is told, so that none of them is seen to fight on.
-    _armyRuntimeSet->PutOut(army, cause);
+    // A tower that is raised again and falls again puts nobody out twice.
+    if (_armyRuntimeSet->IsOut(army)) return;
+
+    const bool byTime = _toppledByTime.contains(army);
+    const OutCause cause = byTime ? OutCause::TIME_UP : OutCause::TOWER_FELLED;
+    // Its hero and soldiers stand down before the result is told, so that none of them is seen to fight on; and its
+    // other buildings fall with its tower, whether the blows or the time-up felled it.
+    _armyRuntimeSet->PutOut(army, cause, byTime ? nullptr : (*tower)->FelledBy());
+    Topple(army);
     if (IsPlayers(*tower)) return EndGame(LOST, WinnerOver(**tower), false, cause);
-    _destroyedOpponents.insert(*tower);
-    if (_destroyedOpponents.size() + 1 >= _towersSet.size()) {
+    const auto rivalsOut = std::ranges::count_if(_towersSet, [&](const Ref<BuildingController>& each) {
+        return !IsPlayers(each) && _armyRuntimeSet->IsOut(each->GetArmyData());
+    });
+    if (rivalsOut + 1 >= std::ssize(_towersSet)) {
         EndGame(WON, GetPlayerBuildingController()->GetArmyData(), false, cause);
+    }
+}
+
+void InGameManager::Topple(const Ref<ArmyData>& army) const {
+    for (const Ref<BuildingController>& building : _buildingsRuntimeSet->GetBuildingControllers(army)) {
+        building->ForceDestroyBuilding();
     }
 }
 
@@ -133,13 +146,14 @@ Ref<ArmyData> InGameManager::WinnerOver(const BuildingController& playersTower) 
     if (felledBy && !felledBy->isPlayer) return felledBy;
     // The time-up fells it in no army's name. A rival that is out already has won nothing.
     const auto standing = std::ranges::find_if(
-        _towersSet, [&](const Ref<BuildingController>& tower) { return !IsPlayers(tower) && !HasFallen(tower); });
+        _towersSet, [&](const Ref<BuildingController>& tower) { return !IsPlayers(tower) && Stands(tower); });
     return standing != _towersSet.end() ? (*standing)->GetArmyData()
                                         : GetFirstOpponentBuildingController()->GetArmyData();
 }
 
-bool InGameManager::HasFallen(const Ref<BuildingController>& tower) const {
-    return _destroyedOpponents.contains(tower) || (tower->GetHealth() && !tower->GetHealth()->IsAlive());
+bool InGameManager::Stands(const Ref<BuildingController>& tower) const {
+    // Between a tower's fall and the word of it, its army is not out yet, but it has lost.
+    return !_armyRuntimeSet->IsOut(tower->GetArmyData()) && !(tower->GetHealth() && !tower->GetHealth()->IsAlive());
 }
 
 Ref<BuildingController> InGameManager::GetFirstOpponentBuildingController() const {
@@ -164,7 +178,7 @@ void InGameManager::EndTimerEndGame() {
     // and leave the match without a clock for good.
     std::erase_if(sums, [&](const ArmyStrength& sum) {
         return std::ranges::any_of(_towersSet, [&](const Ref<BuildingController>& tower) {
-            return tower->GetArmyData() == sum.army && HasFallen(tower);
+            return tower->GetArmyData() == sum.army && !Stands(tower);
         });
     });
     if (_ended || sums.empty()) return;
@@ -175,9 +189,7 @@ void InGameManager::EndTimerEndGame() {
         return EndGame(DRAW, own == sums.end() ? nullptr : own->army, true, OutCause::TIME_UP);
     }
     _toppledByTime.insert(weakest.army);
-    for (const Ref<BuildingController>& building : _buildingsRuntimeSet->GetBuildingControllers(weakest.army)) {
-        building->ForceDestroyBuilding();
-    }
+    Topple(weakest.army);
 }
 
 void InGameManager::EndGame(EndGameState endGameState, const Ref<ArmyData>& armyData, bool fromTimeLimit,

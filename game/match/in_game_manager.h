@@ -57,8 +57,10 @@ private:
     void OnBuildingDestroyed(Ref<EntityBehavior> building);
     /// The army that felled the player's tower, or the first rival still standing when none did.
     Ref<ArmyData> WinnerOver(const BuildingController& playersTower) const;
-    /// Its army is out, even if its tower has been raised again since.
-    bool HasFallen(const Ref<BuildingController>& tower) const;
+    /// Its army is not out, and its tower has not just fallen.
+    bool Stands(const Ref<BuildingController>& tower) const;
+    /// Every building of the army that stands falls.
+    void Topple(const Ref<ArmyData>& army) const;
     void OnTime(TimeManager::State state, bool changed, float remaining);
     void LeaveMatchScreen(EndGameState endGameState);
 
@@ -76,8 +78,6 @@ private:
 
     /// As they stood when play began.
     std::vector<Ref<BuildingController>> _towersSet;
-    /// A tower that is rebuilt and falls again still counts once.
-    std::set<Ref<BuildingController>> _destroyedOpponents;
     /// Those whose buildings a time-up has toppled.
     std::set<Ref<ArmyData>> _toppledByTime;
     RandomNameGenerator _randomNameGenerator;

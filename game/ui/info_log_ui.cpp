@@ -28,6 +28,20 @@ constexpr const char* SUDDEN_DEATH_TOLD = "sudden_death_told";
 
 std::string WithName(std::string_view text, std::string_view name) { return ReplaceAll(text, "{0}", name); }
 
+/// In one pass, so that a name which reads "{1}" stays as it is.
+std::string WithNames(std::string_view text, std::string_view first, std::string_view second) {
+    std::string named;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, 3) == "{0}" || text.substr(at, 3) == "{1}") {
+            named += text[at + 1] == '0' ? first : second;
+            at += 3;
+        } else {
+            named += text[at++];
+        }
+    }
+    return named;
+}
+
 const ArmyData& AttackingArmy(const Entity& attacker) {
     if (const Ref<ArmyData> army = ArmyOf(attacker)) return *army;
     throw Error("From doesn't have army information");
@@ -46,6 +60,8 @@ void InfoLogUI::Describe(Type<InfoLogUI>& type) {
         .Field("_felledYourTowerText", &InfoLogUI::_felledYourTowerText)
         .Field("_youWeakestText", &InfoLogUI::_youWeakestText)
         .Field("_weakestText", &InfoLogUI::_weakestText)
+        .Field("_felledTowerText", &InfoLogUI::_felledTowerText)
+        .Field("_towerFellText", &InfoLogUI::_towerFellText)
         .Field("_drawText", &InfoLogUI::_drawText)
         .Field("_suddenDeathText", &InfoLogUI::_suddenDeathText)
         .Field("_suddenDeathDelay", &InfoLogUI::_suddenDeathDelay)
@@ -111,18 +127,21 @@ void InfoLogUI::OnEndGame(InGameManager::EndGameState result, Ref<ArmyData> winn
     }
 }
 
-void InfoLogUI::OnArmyOut(Ref<ArmyData> army, OutCause cause) {
+void InfoLogUI::OnArmyOut(Ref<ArmyData> army, OutCause cause, Ref<ArmyData> felledBy) {
     // The player's own going out is told with the result, which follows at once.
-    if (cause == OutCause::TIME_UP && !army->isPlayer && _inGameState->IsPlaying()) {
-        InfoLogMessage(WithName(_weakestText, NameOf(*army)), 0);
-    }
+    if (army->isPlayer || !_inGameState->IsPlaying()) return;
+    if (cause == OutCause::TIME_UP) return InfoLogMessage(WithName(_weakestText, NameOf(*army)), 0);
+    if (!felledBy) return InfoLogMessage(WithName(_towerFellText, NameOf(*army)), 0);
+    const std::string feller = felledBy->isPlayer ? InColorOf(*felledBy, _youText) : NameOf(*felledBy);
+    InfoLogMessage(WithNames(_felledTowerText, feller, NameOf(*army)), 0);
 }
 
-void InfoLogUI::OnTime(TimeManager::State state, bool changed, float) {
+void InfoLogUI::OnTime(TimeManager::State state, bool changed, float remaining) {
     if (state != TimeManager::State::OVER_TIME || !changed || DataCache::GetBool(SUDDEN_DEATH_TOLD)) return;
     DataCache::SetBool(SUDDEN_DEATH_TOLD, true);
     DataCache::Save();
-    InfoLogMessage(_suddenDeathText, _suddenDeathDelay);
+    // Nobody goes out before the sudden death's own clock has run out, so the line says when.
+    InfoLogMessage(WithName(_suddenDeathText, std::to_string(CeilToInt(remaining))), _suddenDeathDelay);
 }
 
 void InfoLogUI::OnNotEnoughCoins(Ref<EntityBehavior> buyer, Ref<ResourceRewardData> shortOf) {

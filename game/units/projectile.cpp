@@ -71,8 +71,8 @@ void Projectile::Land() {
     const Vec3 position = GetTransform().Position();
     SetState(PoolObjectState::CAN_RESPAWN);
     _hitEffects.Trigger();
-    // Shot before its army went out: it lands on nobody.
-    if (_armyRuntimeSet->IsOut(_fromArmyData)) return;
+    // Shot before its army went out or the match was decided: it lands on nobody.
+    if (!_armyRuntimeSet->Strikes(_fromArmyData)) return;
 
     const int found =
         _armyRuntimeSet->GetOpponentsInsideRadius(_fromArmyData, _hitDistanceSqr, position, _insideRadius);

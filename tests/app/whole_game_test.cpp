@@ -20,6 +20,8 @@
 #include "game/match/cheats_manager.h"
 #include "game/match/in_game_state.h"
 #include "game/profile/player_profile.h"
+#include "game/ui/units_counter_ui.h"
+#include "game/units/unit_controller.h"
 #include "gameplay/entities/health.h"
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/match_record.h"
@@ -484,6 +486,105 @@ TEST_F(WholeGameTest, AnArmyThatIsOutBuildsBuysAndStrikesNothingMoreAndNeverCome
     }
     // The army still standing plays on meanwhile, so the counts can see a deed.
     EXPECT_GT((*deeds.tally)[rivals[2]].blows + (*deeds.tally)[rivals[2]].built + (*deeds.tally)[rivals[2]].bought, 0);
+}
+
+/// Its hero and soldiers still standing.
+std::ptrdiff_t StandingOf(const Ref<ArmyData>& army) {
+    const auto* characters = Content::Injected<ArmyRuntimeSet>()->GetArmy(army);
+    if (!characters) return 0;
+    return std::ranges::count_if(*characters, [](const Ref<CharacterEntity>& each) {
+        return each && each->GetEntity()->GetEntityBehavior<Health>()->IsAlive();
+    });
+}
+
+/// Raises whatever of its barracks and market still stands unbuilt.
+void RaiseBuildingsOf(const Ref<ArmyData>& army) {
+    for (const auto& site : {BuildingOf<BarracksController>(army), BuildingOf<MarketController>(army)}) {
+        for (const auto& kind : site->RecipeResources()) site->Consume(kind, site->RemainingAmount(kind));
+    }
+}
+
+std::string Named(const ArmyData& army) {
+    return fmt::format("<color #{}>{}</color>", army.color.ToHex(), army.armyName);
+}
+
+// A tower felled by blows puts its army out as a time-up does, and once the match is decided nobody strikes at all.
+TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnceTheMatchIsDecided) {
+    Launch(12, PlayerKind::IDLE);
+    series->Begin();
+    const auto armies = Content::Injected<ArmyRuntimeSet>();
+    std::vector<Ref<ArmyData>> rivals(Armies().begin() + 1, Armies().end());
+    series->StepUntil(
+        "an armed rival",
+        [&] { return std::ranges::any_of(rivals, [](const auto& rival) { return StandingOf(rival) > 2; }); }, 150);
+    std::ranges::sort(rivals, std::ranges::greater{}, StandingOf);
+    const Ref<ArmyData> felled = rivals[0];
+    RaiseBuildingsOf(felled);
+    series->StepUntil(
+        "a feller", [&] { return armies->GetArmyController(rivals[1]) && armies->GetArmyController(rivals[2]); }, 20);
+    const Ref<ArmyData> feller = rivals[1];
+    const Ref<ArmyData> bystander = rivals[2];
+    ASSERT_GT(StandingOf(felled), 2);
+    ASSERT_EQ(Content::Injected<BuildingControllerRuntimeSet>()->GetBuildingControllers(felled).size(), 3);
+
+    const Ref<Health> tower = BuildingOf<TowerDefense>(felled)->GetHealth();
+    tower->DecrementHp(tower->CurrentHp(), armies->GetArmyController(feller), {});
+    series->StepUntil(
+        "the fall", [&] { return armies->IsOut(felled); }, 2);
+    const std::string news =
+        fmt::format("{} felled {}'s tower: {} is out!", Named(*feller), Named(*felled), Named(*felled));
+    bool told = false;
+    for (int frame = 0; frame < RoundToInt(1.5 / FRAME_SECONDS); ++frame) {
+        run->Step();
+        told |= Shows(news);
+    }
+    EXPECT_TRUE(told) << news;
+    EXPECT_EQ(StandingOf(felled), 0);
+    EXPECT_THAT(Content::Injected<BuildingControllerRuntimeSet>()->GetBuildingControllers(felled), testing::IsEmpty())
+        << "its barracks and market fall with its tower";
+    // Nor his body, nor the badge over its soldiers, which he carries.
+    for (const Ref<ArmyController>& hero : FindComponents<ArmyController>(Inactive::INCLUDE)) {
+        EXPECT_NE(hero->GetArmyData(), felled) << "a hero of the army that is out stays";
+    }
+    for (const Ref<UnitController>& soldier : FindComponents<UnitController>(Inactive::INCLUDE)) {
+        EXPECT_NE(soldier->GetArmyData(), felled) << "a soldier of the army that is out stays";
+    }
+    Deeds afterTheFall;
+    Wait(5);
+    EXPECT_EQ((*afterTheFall.tally)[felled].blows, 0);
+    EXPECT_EQ((*afterTheFall.tally)[felled].built, 0);
+
+    // One rival's hero stands at another's barracks, where he strikes it until the player's tower falls.
+    RaiseBuildingsOf(bystander);
+    const Ref<BuildingController> barracks = BuildingOf<BarracksController>(bystander);
+    const auto hold = [&] {
+        const Ref<ArmyController> hero = armies->GetArmyController(feller);
+        ASSERT_TRUE(hero);
+        hero->GetHealth()->SetInvincible(true);
+        const Vec3 at = barracks->GetTransform().Position() +
+                        Normalized(Flat(hero->EntityTransform().Position() - barracks->GetTransform().Position())) *
+                            (std::sqrt(barracks->AttackSqrRange()) * 0.6f);
+        hero->GetEntity()->GetTransform().SetPosition(Vec3(at.x, hero->EntityTransform().Position().y, at.z));
+        // Mended in every frame, so that it stands to be struck. A mend is no blow.
+        barracks->GetHealth()->Heal(barracks->GetHealth()->StartHp());
+    };
+    Deeds beforeTheEnd;
+    for (int frame = 0; frame < RoundToInt(3 / FRAME_SECONDS); ++frame) {
+        hold();
+        run->Step();
+    }
+    ASSERT_GT((*beforeTheEnd.tally)[feller].blows, 0) << "he strikes while the match is played";
+
+    BuildingOf<TowerDefense>(PlayerArmy())->DebugDoKill();
+    series->StepUntil(
+        "the result", [] { return !Content::Injected<InGameState>()->IsPlaying(); }, 2);
+    Deeds afterTheEnd;
+    for (int frame = 0; frame < RoundToInt(2 / FRAME_SECONDS); ++frame) {
+        hold();
+        run->Step();
+    }
+    for (const Ref<ArmyData>& army : Armies()) EXPECT_EQ((*afterTheEnd.tally)[army].blows, 0) << army->armyName;
+    EXPECT_GT(StandingOf(feller) + StandingOf(bystander), 1) << "somebody was left who could strike";
 }
 
 TEST_F(WholeGameTest, TheBotsPlayOnAroundAPlayerWhoDoesNothing) {

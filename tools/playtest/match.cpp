@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/system/log.h"
+#include "game/army/army_runtime_set.h"
 #include "game/level/level_data.h"
 #include "game/level/level_manager.h"
 #include "game/match/in_game_state.h"
@@ -16,6 +18,7 @@
 #include "gameplay/flow/game_flow.h"
 #include "tools/playtest/active_player.h"
 #include "tools/playtest/match_record.h"
+#include "tools/playtest/match_view.h"
 #include "tools/playtest/novice_player.h"
 #include "tools/playtest/timing.h"
 #include "tools/playtest/turtle_player.h"
@@ -89,6 +92,8 @@ JsonValue MatchSeries::Play() {
     std::vector<double> frameMs;
     int mostTriangles = 0;
     _player->SetEnabled(true);
+    // A moment after an army goes out, when the news line has come in, one more shot.
+    std::map<Ref<ArmyData>, double> outShots;
     for (double nextShot = SECONDS_BETWEEN_SHOTS; MatchState() == State::PLAYING && record.Seconds() < LONGEST_MATCH;) {
         const Stopwatch::time_point start = Stopwatch::now();
         _run.Step();
@@ -97,6 +102,16 @@ JsonValue MatchSeries::Play() {
             frameMs.push_back(MillisecondsSince(start));
         }
         record.Watch(_player->GetThumb().Dragging());
+        if (!_options.shotsDir.empty()) {
+            for (const Ref<ArmyData>& army : Armies()) {
+                if (Content::Injected<ArmyRuntimeSet>()->IsOut(army))
+                    outShots.try_emplace(army, record.Seconds() + 0.6);
+                const auto due = outShots.find(army);
+                if (due == outShots.end() || due->second > record.Seconds()) continue;
+                Shoot(fmt::format("out_{:03.0f}s_{}", record.Seconds(), army->armyName));
+                due->second = INFINITE;
+            }
+        }
         if (record.Seconds() < nextShot) continue;
         Shoot(fmt::format("play_{:03.0f}s", nextShot));
         nextShot += SECONDS_BETWEEN_SHOTS;

@@ -1,5 +1,6 @@
 #include "game/ai/hero_ai_states.h"
 #include "game/army/army_controller.h"
+#include "game/army/army_runtime_set.h"
 #include "game/profile/player_profile.h"
 #include "tests/game/hero/hero_test.h"
 
@@ -108,6 +109,22 @@ TEST_F(HeroAITest, TheTwoAttackChancesChooseBetweenBuildingsAndHeroes) {
     EXPECT_EQ(targetWith(100, 0), building->GetHealth());
     EXPECT_EQ(targetWith(0, 100), HealthOf(hero));
     EXPECT_FALSE(targetWith(0, 0));
+}
+
+TEST_F(HeroAITest, ABotAttacksNothingOfAnArmyThatIsOut) {
+    const auto out = PutBuilding("market", "blue", {0, 0, 40}, true);
+    const auto standing = PutBuilding("market", "amber", {40, 0, 0}, true);
+    Step(2);
+    Personality().randomUnitsNeededToAttack = {0, 0};
+    Personality().attackArmyProba = 100;
+    Content::Injected<ArmyRuntimeSet>()->PutOut(out->GetArmyData(), OutCause::TOWER_FELLED);
+    // Still standing here, where no match topples it.
+    ASSERT_TRUE(out->Completed());
+    for (int pick = 0; pick < 50; ++pick) {
+        const auto attack = std::dynamic_pointer_cast<GoToAttackAIState>(ai->GetAttackState());
+        ASSERT_TRUE(attack);
+        EXPECT_EQ(attack->Target(), standing->GetHealth());
+    }
 }
 
 TEST_F(HeroAITest, ABotTurnsOnWhoeverHitsItOrItsBuildings) {

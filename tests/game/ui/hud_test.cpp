@@ -165,6 +165,27 @@ TEST_F(HudTest, TheNewsAndTheCrownGoToTheArmyWhoseSoldierFelledThePlayersTower) 
     EXPECT_EQ(Reads("Rivals/Bar/Points"), std::to_string(Building<TowerDefense>(2)->GetHealth()->CurrentHp()));
 }
 
+TEST_F(HudTest, WhenATowerFallsToBlowsTheNewsSaysWhoFelledWhoseTowerAndTheResultFollows) {
+    const auto name = [](int army) { return Army(army)->armyName; };
+    const struct {
+        int felled;
+        std::optional<int> feller;
+        std::string says;
+    } falls[] = {
+        {3, PLAYER, fmt::format("YOU felled {0}'s tower: {0} is out!", name(3))},
+        {RIVAL, 2, fmt::format("{0} felled {1}'s tower: {1} is out!", name(2), name(RIVAL))},
+        {2, std::nullopt, "YOU won the game!"},
+    };
+    for (const auto& [felled, feller, says] : falls) {
+        SCOPED_TRACE(says);
+        const Ref<BuildingController> tower = Building<TowerDefense>(felled);
+        tower->GetHealth()->DecrementHp(tower->GetHealth()->CurrentHp(), feller ? Hero(*feller) : nullptr, {});
+        ASSERT_TRUE(AdvanceUntil([&] { return Content::Injected<ArmyRuntimeSet>()->IsOut(Army(felled)); }));
+        // The last rival's fall decides the match, and the result takes the line at once.
+        EXPECT_EQ(News(), says);
+    }
+}
+
 TEST_F(HudTest, NothingInTheWorldThatIsDrawnLiesUnderTheHudOnAnyScreen) {
     // Every building raised, so that the shop shows and each building carries its panel.
     for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List())
@@ -334,8 +355,10 @@ TEST_F(HudTest, AtEachTimeUpTheNewsNamesTheWeakestArmyWhichIsOut) {
 }
 
 TEST_F(HudTest, TheFirstSuddenDeathOfAProfileSaysWhatItDecidesAndTheNextOnesDoNot) {
-    const std::string says = "Sudden death: the weakest goes out!";
     const auto data = Content::Injected<GameData>();
+    // It says when: at the end of the sudden death, not at its start.
+    const std::string says =
+        fmt::format("Sudden death: in {} s, the weakest goes out!", CeilToInt(data->overtimeDuration));
     data->gameDuration = 1;
     for (const bool first : {true, false}) {
         FindComponent<TimeManager>()->StartTimer();
