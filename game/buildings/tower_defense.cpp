@@ -88,7 +88,7 @@ bool TowerDefense::HasTarget() const { return _targetHealth && _targetHealth->Is
 
 void TowerDefense::FindTarget() {
     _targetHealth = nullptr;
-    if (!_buildingController->Completed() || !_armyRuntimeSet->Strikes(_buildingController->GetArmyData())) return;
+    if (!_buildingController->Completed()) return;
     const Ref<CharacterEntity> closest = _armyRuntimeSet->GetClosestOpponent(
         _buildingController->GetArmyData(), _attackSqrRange, GetTransform().Position());
     if (closest) _targetHealth = closest->GetEntity()->GetEntityBehavior<Health>();

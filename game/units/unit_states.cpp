@@ -2,7 +2,6 @@
 
 #include "engine/system/time.h"
 #include "game/army/army_controller.h"
-#include "game/army/army_runtime_set.h"
 #include "game/buildings/building_controller.h"
 #include "game/units/base_weapon.h"
 #include "game/units/unit_animator.h"
@@ -125,8 +124,7 @@ AUnitState::Next AttackState::UpdateState(float deltaTime) {
         unit.MoveTo(_targetPosition, deltaTime);
     }
     unit.RotateTo(_targetEntity->GetTransform(), deltaTime);
-    if (elapsed >= data.hitAttackTime && !std::exchange(_attacked, true) &&
-        unit.GetArmyRuntimeSet()->Strikes(unit.GetArmyData())) {
+    if (elapsed >= data.hitAttackTime && !std::exchange(_attacked, true)) {
         unit.Weapon()->Attack(_targetHealth, _damge, _attackRangeSqr, unit, unit.GetArmyData());
     }
     if (cycleOver) StartCycle();

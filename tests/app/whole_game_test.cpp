@@ -575,6 +575,9 @@ TEST_F(WholeGameTest, AnArmyWhoseTowerIsFelledGoesOutAtOnceAndNothingStrikesOnce
     for (const Ref<ArmyController>& hero : FindComponents<ArmyController>(Inactive::INCLUDE)) {
         EXPECT_NE(hero->GetArmyData(), felled) << "a hero of the army that is out stays";
     }
+    for (const Ref<UnitsCounterUI>& badge : FindComponents<UnitsCounterUI>()) {
+        EXPECT_NE(game::ArmyOf(*badge->GetEntity()), felled) << "its army badge floats on";
+    }
     for (const Ref<UnitController>& soldier : FindComponents<UnitController>(Inactive::INCLUDE)) {
         EXPECT_NE(soldier->GetArmyData(), felled) << "a soldier of the army that is out stays";
     }

@@ -1,6 +1,8 @@
 #include "engine/render/baked_animator.h"
+#include "game/army/army_runtime_set.h"
 #include "game/buildings/debug_unit_spawner.h"
 #include "game/common/obstacles_quad_tree_system.h"
+#include "game/match/in_game_state.h"
 #include "game/units/projectile.h"
 #include "game/units/runtime_target_data.h"
 #include "game/units/unit_states.h"
@@ -275,6 +277,35 @@ TEST_F(ProjectileTest, TheSplashHitsEveryoneOrOneBesidesTheTarget) {
         Shoot(crowd[2]);
     }
     EXPECT_THAT((std::array{DamageOf(crowd[0]), DamageOf(crowd[1]), DamageOf(crowd[2])}), ElementsAre(2, 1, 2));
+}
+
+TEST_F(ProjectileTest, AShotInFlightLandsOnNobodyOnceTheMatchIsDecidedOrItsArmyIsOut) {
+    const auto state = Content::Injected<InGameState>();
+    const InGameState::StateEnum playing = state->State();
+    const auto target = Dummy(theirs, Flat(muzzle) + RIGHT * 8.0f);
+    const struct {
+        const char* name;
+        std::function<void()> then;
+    } shots[] = {
+        {"in play", [] {}},
+        {"the match decided", [&] { state->SetState(InGameState::StateEnum::END_GAME); }},
+        {"its army out",
+         [&] {
+             state->SetState(playing);
+             Content::Injected<ArmyRuntimeSet>()->PutOut(blue, OutCause::TOWER_FELLED);
+         }},
+    };
+    int landed = 0;
+    for (const auto& [name, then] : shots) {
+        Step();
+        shooter->Weapon()->Attack(PartOf<Health>(target), 1, 0, shooter, blue);
+        Step(3);
+        then();
+        const auto arrow = FindComponent<Projectile>();
+        ASSERT_TRUE(AdvanceUntil([&] { return !arrow->GetSceneObject().IsActiveSelf(); })) << name;
+        landed += std::string_view(name) == "in play";
+        EXPECT_EQ(DamageOf(target), landed) << name;
+    }
 }
 
 TEST_F(ProjectileTest, AStrikeWithoutAProjectileIsSkipped) {
