@@ -64,7 +64,9 @@ std::optional<std::string> AssetBundle::LoadText(const std::string& name) const 
 
 Ref<Texture> AssetBundle::LoadTexture(const std::string& name) {
     const Bytes* bytes = Load(name);
-    std::optional<Pixmap> pixels = bytes ? Pixmap::Decode(*bytes) : std::nullopt;
+    if (!bytes) return nullptr;
+    if (const std::optional<std::string> why = Pixmap::TooLarge(*bytes)) throw FormatError(name + " " + *why);
+    std::optional<Pixmap> pixels = Pixmap::Decode(*bytes);
     if (!pixels) return nullptr;
     const Ref<Texture> texture = Texture::Create(std::move(*pixels));
     texture->SetName(name);

@@ -31,7 +31,8 @@ public:
     /// None for a name that it does not hold.
     const Bytes* Load(const std::string& name) const;
     std::optional<std::string> LoadText(const std::string& name) const;
-    /// A texture from a PNG or JPEG piece, unset when there is none; it is released with the bundle's `Unload`.
+    /// A texture from a PNG or JPEG piece, unset when there is none or it is damaged; it is released with the
+    /// bundle's `Unload`. Throws `FormatError`, naming the piece and its size, for a picture too large to hold.
     Ref<Texture> LoadTexture(const std::string& name);
 
     /// Forgets the pieces, and with `unloadAllLoadedObjects` releases the textures made from them.

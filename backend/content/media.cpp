@@ -67,11 +67,10 @@ bool CachedImage::SuffixEquals(const std::string& suffix) const {
 Ref<Sprite> CachedImage::GetSprite() {
     if (_sprite) return _sprite;
     const std::vector<std::uint8_t> bytes = core::FromBase64(_image64);
-    const Ref<Texture> texture = Texture::Create(1, 1);
-    if (!texture->LoadImage(bytes)) {
-        Content::Release(texture);
-        throw FormatError("The cached image is damaged.");
-    }
+    if (const std::optional<std::string> why = Pixmap::TooLarge(bytes)) throw FormatError("The cached image " + *why);
+    std::optional<Pixmap> pixels = Pixmap::Decode(bytes);
+    if (!pixels) throw FormatError("The cached image is damaged.");
+    const Ref<Texture> texture = Texture::Create(std::move(*pixels));
     _sprite = Sprite::Create(
         texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, PIVOT);
     return _sprite;
@@ -183,8 +182,10 @@ Promise<Ref<Sprite>> Media::DownloadSprite(std::string url, std::string etag) {
     return Http::Send(std::move(request)).Then([url](const HttpResponse& response) -> Ref<Sprite> {
         if (response.IsNetworkError()) throw TarvexError(ERROR_STATUS::UNKNOWN_ERROR, response.error);
         if (response.status == 304) return nullptr;
-        std::optional<Pixmap> pixels =
-            Pixmap::Decode({reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size()});
+        const std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(response.body.data()),
+                                                 response.body.size());
+        if (const std::optional<std::string> why = Pixmap::TooLarge(body)) throw Error(url + " " + *why);
+        std::optional<Pixmap> pixels = Pixmap::Decode(body);
         if (!pixels) throw Error(fmt::format("No image found at {}, responseCode: {}", url, response.status));
         const Ref<Texture> texture = Texture::Create(std::move(*pixels));
         if (std::string tag = response.Header("ETag").value_or(""); !tag.empty()) {

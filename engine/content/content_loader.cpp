@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "engine/math/name_hash.h"
 #include "engine/types/type_registry.h"
@@ -31,6 +34,11 @@ std::string LastStep(std::string_view path) { return std::string(path.substr(pat
 
 /// Above the ids that objects get as they are made.
 int InstanceIdOf(std::string_view assetPath) { return (NameHash(assetPath) & 0x3FFFFFFF) | 0x40000000; }
+
+/// What a file that could not be held is reported with, in place of the bare name of the exception.
+std::string OutOfMemory(std::string_view origin) {
+    return fmt::format("{}: there is not enough memory to load it", origin);
+}
 
 /// The object itself if it is a `type`, or else its first component that is.
 Object* ViewAs(Object& object, const TypeInfo& type) {
@@ -141,6 +149,10 @@ void ContentLoader::FinishBatch() {
     for (const auto& [object, origin] : std::exchange(_filled, {})) {
         try {
             if (object) object->OnLoaded();
+        } catch (const std::bad_alloc&) {
+            throw ContentError(OutOfMemory(origin));
+        } catch (const std::length_error&) {
+            throw ContentError(OutOfMemory(origin));
         } catch (const std::exception& error) {
             throw ContentError(fmt::format("{}: {}", origin, error.what()));
         }
@@ -151,13 +163,20 @@ Object* ContentLoader::Load(std::string_view path) {
     if (const auto known = _byPath.find(path); known != _byPath.end() && known->second) return known->second.Get();
     const std::optional<ContentFiles::Document> document = _files.Find(path);
     if (!document) return nullptr;
-    AsOneBatch([&] {
-        if (document->kind == Content::Kind::ASSET) {
-            BuildAsset(*document->json, nullptr, std::string(path), document->origin);
-        } else {
-            BuildTree(std::string(path), document->origin);
-        }
-    });
+    // An allocation that fails names the innermost file that was being loaded; those around it pass that on.
+    try {
+        AsOneBatch([&] {
+            if (document->kind == Content::Kind::ASSET) {
+                BuildAsset(*document->json, nullptr, std::string(path), document->origin);
+            } else {
+                BuildTree(std::string(path), document->origin);
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        throw ContentError(OutOfMemory(document->origin));
+    } catch (const std::length_error&) {
+        throw ContentError(OutOfMemory(document->origin));
+    }
     return _byPath.find(path)->second.Get();
 }
 

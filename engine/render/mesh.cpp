@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <map>
+
 #include "engine/content/content.h"
 #include "engine/math/random.h"
 #include "engine/render/primitives.h"
@@ -10,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MAX_FACES = 200'000;
+/// What a model may make, every face and every placement of a part counted, through every level of its groups.
+constexpr double MAX_FACES = 200'000;
 
 Mat4 MirrorX() { return glm::scale(Mat4(1), {-1, 1, 1}); }
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
@@ -43,11 +46,39 @@ public:
         bool glow = false;
     };
 
+    /// Counts what `parts` make, `copies` times over, from their fields and their primitives, which are of a bounded
+    /// size, before any of it is placed; `path` is where they are written. A copy of a part counts as its faces, or as
+    /// one when it has none of its own, such as a group. Throws, naming the part, when the count passes the budget.
+    void Count(const std::vector<MeshPart>& parts, const std::string& path, double copies) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const MeshPart& part = parts[i];
+            const std::string where = fmt::format("{}.{}", path, i);
+            double own = 0;
+            try {
+                for (const Polygon& polygon : PrimitiveOf(part)) {
+                    own += part.rough > 0 ? static_cast<double>(polygon.size()) - 2 : 1;
+                }
+            } catch (const FormatError& error) {
+                std::string_view why = error.what();
+                if (why.starts_with("parts: ")) why.remove_prefix(7);
+                throw FormatError(fmt::format("{}: {}", where, why));
+            }
+            if (part.mesh) own += static_cast<double>(part.mesh->Faces().size());
+            const double placed = copies * part.count * part.around * std::max(part.scatter, 1) * (part.mirror ? 2 : 1);
+            _counted += placed * std::max(own, 1.0);
+            if (_counted > MAX_FACES) {
+                throw FormatError(fmt::format(
+                    "{}: with this part the model would have more than {} faces and placements", where, MAX_FACES));
+            }
+            Count(part.parts, where + ".parts", placed);
+        }
+    }
+
     void Add(const MeshPart& part, Context context) {
         context.color = part.color.value_or(context.color);
         context.tint = part.tint.value_or(context.tint);
         context.glow = context.glow || part.glow;
-        const std::vector<Polygon> polygons = BuildPrimitive(part);
+        const std::vector<Polygon>& polygons = PrimitiveOf(part);
         for (const Mat4& placement : Placements(part, polygons)) {
             Context copy = context;
             copy.toMesh *= placement;
@@ -62,12 +93,15 @@ public:
     std::vector<Mesh::Bone> bones{1};
 
 private:
+    /// Built once for each part, however often it is placed.
+    const std::vector<Polygon>& PrimitiveOf(const MeshPart& part) {
+        const auto known = _primitives.find(&part);
+        if (known != _primitives.end()) return known->second;
+        return _primitives.emplace(&part, BuildPrimitive(part)).first->second;
+    }
+
     std::vector<Mat4> Placements(const MeshPart& part, const std::vector<Polygon>& polygons) {
         const int scatter = std::max(part.scatter, 1);
-        if (1.0 * part.count * part.around * scatter > MAX_FACES) {
-            throw FormatError(
-                fmt::format("parts: count, around and scatter together place a part more than {} times", MAX_FACES));
-        }
         float lowest = 0;
         for (const Polygon& polygon : polygons) {
             for (const Vec3& corner : polygon) lowest = std::min(lowest, corner.y);
@@ -125,7 +159,6 @@ private:
     }
 
     void Place(Mesh::Face face, const Context& context) {
-        if (faces.size() == MAX_FACES) throw FormatError("parts: the mesh has too many faces");
         for (Vec3& corner : face.corners) corner = context.toMesh * Vec4(corner, 1);
         if (IsMirrored(context.toMesh)) std::ranges::reverse(face.corners);
         face.glows = face.glows || context.glow;
@@ -163,6 +196,8 @@ private:
 
     RandomGenerator _seeds;
     int _solids = 0;
+    double _counted = 0;
+    std::map<const MeshPart*, std::vector<Polygon>> _primitives;
 };
 
 }  // namespace
@@ -234,6 +269,7 @@ void Mesh::OnLoaded() {
     std::vector<const Mesh*> seen;
     if (IsMadeOf(parts, *this, seen)) throw FormatError("parts: the model is made of itself");
     MeshComposer composer;
+    composer.Count(parts, "parts", 1);
     for (const MeshPart& part : parts) composer.Add(part, {});
     _bones = std::move(composer.bones);
     SetFaces(std::move(composer.faces));

@@ -30,9 +30,14 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("playOnActivation", &P::playOnActivation)
         .Field("loop", &P::loop)
         .Field("duration", &P::duration, AtLeast{0, "a time cannot be negative"});
-    type.Field("burst", &P::burst, AtLeast{0, "a count cannot be negative"})
-        .Field("rate", &P::rate, AtLeast{0, "a rate cannot be negative"})
-        .Field("maxParticles", &P::maxParticles, AtLeast{0, "a count cannot be negative"});
+    // 10,000 particles of 16 x 16 pixels cover a phone's screen of 1080 x 2400 side by side: more show as no more.
+    // At 60 frames a second, 600,000 a second make all of them in each frame.
+    type.Field("burst", &P::burst, AtLeast{0, "a count cannot be negative"},
+               AtMost{MAX_PARTICLES, "more particles than a screen can show apart"})
+        .Field("rate", &P::rate, AtLeast{0, "a rate cannot be negative"},
+               AtMost{MAX_PARTICLES * 60.0, "at 60 frames a second, more than a screen can show apart in each"})
+        .Field("maxParticles", &P::maxParticles, AtLeast{0, "a count cannot be negative"},
+               AtMost{MAX_PARTICLES, "more particles than a screen can show apart"});
     type.Field("radius", &P::radius, AtLeast{0, "a size cannot be negative"})
         .Field("spread", &P::spread)
         .Field("speed", &P::speed);

@@ -14,6 +14,9 @@ class Sprite;
 /// Its randomness never disturbs play.
 class ParticleSystem : public Renderer {
 public:
+    /// The most that `maxParticles` and `burst` may be.
+    static constexpr int MAX_PARTICLES = 10'000;
+
     static void Describe(Type<ParticleSystem>& type);
 
     /// Starts from the beginning, with the systems below it.

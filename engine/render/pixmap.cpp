@@ -5,9 +5,12 @@
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/system/error.h"
 
@@ -41,7 +44,62 @@ Pixmap::Pixmap(int width, int height, Color fill) : _width(width), _height(heigh
     if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE) {
         throw ArgumentError(fmt::format("A picture cannot be {} x {}", width, height));
     }
-    _pixels.assign(static_cast<std::size_t>(width) * height, fill.ToBytes());
+    Allocate();
+    std::uninitialized_fill_n(_pixels.get(), Count(), fill.ToBytes());
+}
+
+Pixmap::Pixmap(const Pixmap& other) : _width(other._width), _height(other._height) {
+    Allocate();
+    std::uninitialized_copy_n(other._pixels.get(), Count(), _pixels.get());
+}
+
+Pixmap::Pixmap(Pixmap&& other) noexcept
+    : _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)),
+      _pixels(std::move(other._pixels)) {}
+
+Pixmap& Pixmap::operator=(const Pixmap& other) {
+    if (this != &other) *this = Pixmap(other);
+    return *this;
+}
+
+Pixmap& Pixmap::operator=(Pixmap&& other) noexcept {
+    _width = std::exchange(other._width, 0);
+    _height = std::exchange(other._height, 0);
+    _pixels = std::move(other._pixels);
+    return *this;
+}
+
+bool Pixmap::operator==(const Pixmap& other) const {
+    return _width == other._width && _height == other._height &&
+           (Count() == 0 || std::memcmp(_pixels.get(), other._pixels.get(), Count() * sizeof(Pixel)) == 0);
+}
+
+void Pixmap::Allocate() {
+    if (Count() == 0) return;
+    _pixels.reset(static_cast<Pixel*>(std::malloc(Count() * sizeof(Pixel))));
+    if (!_pixels) throw std::bad_alloc();
+}
+
+std::optional<std::string> Pixmap::RefuseSize(std::int64_t width, std::int64_t height) {
+    if (width > MAX_SIDE || height > MAX_SIDE) {
+        return fmt::format("is {} x {} pixels, and no side of a picture can be more than {}", width, height, MAX_SIDE);
+    }
+    if (width * height > MAX_PIXELS) {
+        return fmt::format("is {} x {} pixels, and a picture can have at most {} (4096 x 4096)", width, height,
+                           MAX_PIXELS);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Pixmap::TooLarge(std::span<const std::uint8_t> bytes) {
+    if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    int width = 0;
+    int height = 0;
+    // The decoder does not tell the size of a picture that it finds too large to hold, so a PNG's is read here.
+    const bool known = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr) ||
+                       PngSize(bytes, width, height);
+    return known ? RefuseSize(width, height) : std::nullopt;
 }
 
 std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> bytes, std::string* fault) {
@@ -51,32 +109,30 @@ std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> bytes, std::s
     };
     if (!IsPngOrJpeg(bytes)) return refuse("is neither a PNG nor a JPEG");
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return refuse("is too long to read");
-    const int length = static_cast<int>(bytes.size());
+    if (std::optional<std::string> why = TooLarge(bytes)) return refuse(std::move(*why));
+
+    // The rows come bottom first, as a picture here keeps them, and the decoder's own buffer becomes the picture's.
     int width = 0;
     int height = 0;
-    // The decoder does not tell the size of a picture that it finds too large to hold, so a PNG's is read here.
-    const bool known =
-        stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr) || PngSize(bytes, width, height);
-    if (!known) return refuse("is damaged");
-    if (width > MAX_SIDE || height > MAX_SIDE) {
-        return refuse(
-            fmt::format("is {} x {} pixels, and no side of a picture can be more than {}", width, height, MAX_SIDE));
-    }
-
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, nullptr, CHANNELS), &stbi_image_free);
-    if (!decoded) return refuse("is damaged");
-    Pixmap picture(width, height);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * CHANNELS;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&picture.At(0, height - 1 - y).r, decoded.get() + y * rowBytes, rowBytes);
+    stbi_set_flip_vertically_on_load_thread(1);
+    stbi_uc* decoded =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr, CHANNELS);
+    stbi_set_flip_vertically_on_load_thread(0);
+    Pixmap picture;
+    picture._pixels = std::unique_ptr<Pixel[], PixelRelease>(reinterpret_cast<Pixel*>(decoded), {&stbi_image_free});
+    if (!decoded || width <= 0 || height <= 0) return refuse("is damaged");
+    picture._width = width;
+    picture._height = height;
+    // The decoder wrote bytes: each pixel is made in its place from its own four.
+    for (std::size_t at = 0; at < picture.Count() * CHANNELS; at += CHANNELS) {
+        new (decoded + at) Pixel(decoded[at], decoded[at + 1], decoded[at + 2], decoded[at + 3]);
     }
     return picture;
 }
 
 std::vector<std::uint8_t> Pixmap::EncodePng() const {
     std::vector<std::uint8_t> png;
-    if (_pixels.empty()) return png;
+    if (Count() == 0) return png;
     const auto append = [](void* context, void* data, int size) {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
@@ -123,7 +179,7 @@ void Pixmap::Paste(const Pixmap& other, int x, int y) {
 Pixmap Pixmap::Resized(int width, int height) const {
     if (width == _width && height == _height) return *this;
     Pixmap resized(width, height);
-    if (_pixels.empty() || resized._pixels.empty()) return resized;
+    if (Count() == 0 || resized.Count() == 0) return resized;
     constexpr int ALPHA_CHANNEL = 3;
     stbir_resize_uint8_generic(&_pixels[0].r, _width, _height, 0, &resized._pixels[0].r, width, height, 0, CHANNELS,
                                ALPHA_CHANNEL, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR,

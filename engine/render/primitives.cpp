@@ -1,5 +1,7 @@
 #include "engine/render/primitives.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -150,6 +152,12 @@ void Validate(const MeshPart& part) {
                       part.plane.has_value() + part.disc.has_value() + !part.lathe.empty() + !part.prism.empty();
     if (kinds > 1) throw FormatError("parts: a part has more than one primitive");
     if (part.lathe.size() == 1) throw FormatError("parts: a lathe needs two points");
+    for (const auto& [points, what] : {std::pair(&part.lathe, "lathe"), std::pair(&part.prism, "prism")}) {
+        if (points->size() > MAX_OUTLINE_POINTS) {
+            throw FormatError(fmt::format("parts: a {} has {} points, and one can have at most {}", what,
+                                          points->size(), MAX_OUTLINE_POINTS));
+        }
+    }
 }
 
 }  // namespace

@@ -9,7 +9,13 @@ namespace engine {
 /// Convex, and clockwise as seen from outside.
 using Polygon = std::vector<Vec3>;
 
-/// The faces of a part's own primitive, before it is placed. None for a group. Throws `FormatError`.
+/// The most points of a lathe's profile or a prism's outline. An outline is cut into convex pieces in time that grows
+/// with the square of its points or faster: at this many, in about 2 ms at worst. A profile of more points than a
+/// round part has sides looks no smoother.
+constexpr std::size_t MAX_OUTLINE_POINTS = 128;
+
+/// The faces of a part's own primitive, before it is placed. None for a group. Throws `FormatError`. Every primitive
+/// is of a bounded size: a lathe of 128 points and 128 sides has the most faces, 16,258.
 std::vector<Polygon> BuildPrimitive(const MeshPart& part);
 
 /// A unit vector; zero for a polygon without area.

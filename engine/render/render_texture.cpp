@@ -17,7 +17,12 @@ Ref<RenderTexture> RenderTexture::Create(int width, int height) {
     return texture;
 }
 
-void RenderTexture::OnLoaded() { SetPixels(Pixmap(RoundToInt(size.x), RoundToInt(size.y))); }
+void RenderTexture::OnLoaded() {
+    const int width = RoundToInt(size.x);
+    const int height = RoundToInt(size.y);
+    if (const std::optional<std::string> why = Pixmap::RefuseSize(width, height)) throw FormatError("size: it " + *why);
+    SetPixels(Pixmap(width, height));
+}
 
 const Pixmap& RenderTexture::Pixels() {
     if (_drawnVersion == Version()) std::exchange(_readBack, nullptr)(_pixels);

@@ -16,6 +16,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The start of a lathe of 129 points, one more than a profile may have.
+std::string LongLathe() {
+    std::string points;
+    for (int i = 0; i < 129; ++i) points += fmt::format("{}[1.5, {}]", i ? ", " : "", 4 + i * 0.01);
+    return R"({"lathe": [)" + points + "]";
+}
+
 /// `playtest check` over a copy of the shipped content with one file changed.
 class ContentCheckTest : public testing::Test {
 protected:
@@ -60,6 +67,18 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
         std::string after;
         const char* complaint;
     } cases[] = {
+        {"art/models/barracks.json", R"("count": 2, "step": [0, 0, 3.56])",
+         R"("count": 2, "step": [0, 0, 3.56], "parts": [{"count": 200000, "parts": [{"count": 200000}]}])",
+         "art/models/barracks.json: built: Mesh: parts.2.parts.3.parts.0: with this part the model would have more "
+         "than"},
+        {"art/models/tower.json", R"({"lathe": [[1.42, 4.1], [1.92, 4.6], [1.92, 4.65]])", LongLathe(),
+         "art/models/tower.json: built: Mesh: parts.2: a lathe has 129 points, and one can have at most 128"},
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 5, "maxParticles": 2000000000,)",
+         "art/home.json: Chips/ParticleSystem.maxParticles: 2000000000 is more than 10000"},
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 5, "burst": 10001,)",
+         "art/home.json: Chips/ParticleSystem.burst: 10001 is more than 10000"},
+        {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 600001,)",
+         "art/home.json: Chips/ParticleSystem.rate: 600001 is more than 600000"},
         {"data/units/swordsman.json", R"("amount": 4,)", R"("amount": -5,)",
          "data/units/swordsman.json: UnitData.amount: -5 is less than 0: a price cannot be negative"},
         {"data/buildings/barracks.json", R"("amount": 10)", R"("amount": -1)",
@@ -202,6 +221,15 @@ TEST_F(ContentCheckTest, AFileThatCannotBeReadIsNamedWithItsCause) {
              Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
          },
          "art/wide.json: Texture: file: art/wide.png is 20000 x 20000 pixels"},
+        {"a picture of too many pixels, each side within its limit",
+         [&] {
+             Write("art/wide.png", PngHeader(16384, 16384));
+             Write("art/wide.json", R"({"type": "Texture", "file": "art/wide.png"})");
+         },
+         "art/wide.json: Texture: file: art/wide.png is 16384 x 16384 pixels, and a picture can have at most 16777216"},
+        {"a target of too many pixels",
+         [&] { Write("art/wide.json", R"({"type": "RenderTexture", "size": [8192, 4096]})"); },
+         "art/wide.json: RenderTexture: size: it is 8192 x 4096 pixels, and a picture can have at most 16777216"},
         {"no picture",
          [&] {
              Write("art/wide.png", "GIF89a");

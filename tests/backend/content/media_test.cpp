@@ -6,6 +6,7 @@
 
 #include "backend/content/asset_bundle_cache.h"
 #include "core/storage/data_cache.h"
+#include "core/toolkit/base64.h"
 #include "core/toolkit/vessor_static_data.h"
 #include "tests/backend/backend_test.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using Reply = LoopbackServer::Reply;
 using testing::AllOf;
+using testing::ThrowsMessage;
 using Request = LoopbackServer::Request;
 
 std::string Png(int width, int height) {
@@ -80,6 +82,41 @@ TEST_F(MediaTest, EveryBadDownloadSettlesOnce) {
     EXPECT_EQ(MessageOf(hanging.Failure()), Http::TIMED_OUT);
     server.Release();
     Settle(behind);
+}
+
+/// A PNG as far as its size, which is all that is read of a picture too large to hold.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xFF);
+    }
+    return png + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+TEST_F(MediaTest, ADownloadedPictureOfTooManyPixelsIsRefusedWithItsAddressAndSize) {
+    constexpr const char* TOO_LARGE = " is 16384 x 16384 pixels, and a picture can have at most 16777216 (4096 x 4096)";
+    server.Route("/huge.png", {.body = PngHeader(16384, 16384)});
+    const auto sprite = Media::DownloadInPool(server.Url("/huge.png"));
+    Settle(sprite);
+    EXPECT_EQ(MessageOf(sprite.Failure()), server.Url("/huge.png") + TOO_LARGE);
+
+    const std::string header = PngHeader(16384, 16384);
+    const AssetBundle::Bytes bytes =
+        AssetBundle::Encode({{"huge.png", BytesOf(header)}, {"small.png", BytesOf(Png(2, 3))}});
+    server.Route("/bundles/pictures", {.body = std::string(bytes.begin(), bytes.end())});
+    const auto bundle = Media::DownloadAssetBundle(server.Url("/bundles/pictures"), "v1");
+    Settle(bundle);
+    ASSERT_TRUE(bundle.IsResolved()) << MessageOf(bundle.Failure());
+    EXPECT_THAT([&] { bundle.Result()->LoadTexture("huge.png"); },
+                ThrowsMessage<FormatError>(std::string("huge.png") + TOO_LARGE));
+    ASSERT_TRUE(bundle.Result()->LoadTexture("small.png"));
+    EXPECT_EQ(bundle.Result()->LoadTexture("small.png")->Size(), Vec2(2, 3));
+
+    const std::vector<std::uint8_t> png(header.begin(), header.end());
+    VessorStaticData::Instance()->Set(Media::GetSpritePath("x/heroes/huge"),
+                                      R"({"image64":")" + core::ToBase64(png) + R"("})");
+    EXPECT_EQ(MessageOf(Media::GetSprite("https://x/heroes/huge.png").Failure()),
+              std::string("The cached image") + TOO_LARGE);
 }
 
 TEST_F(MediaTest, OnlyBuiltInImagesAreServedAndBothHostFormsFindThem) {

@@ -76,6 +76,46 @@ TEST_F(ModelTest, FaultyPartsAreContentErrors) {
     }
 }
 
+/// A list of `count` points on a circle, as JSON.
+std::string Outline(int count) {
+    std::string points;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 2 * PI * i / count;
+        points += fmt::format("{}[{}, {}]", i ? ", " : "", std::cos(angle), 1.5f + std::sin(angle));
+    }
+    return "[" + points + "]";
+}
+
+TEST_F(ModelTest, WhatAModelMakesIsCountedThroughEveryGroupBeforeAnythingIsBuilt) {
+    constexpr const char* OVER = "with this part the model would have more than 200000 faces and placements";
+    const std::string sphere = R"({"sphere": 1, "sides": 128, "rings": 64)";
+    const struct {
+        std::string parts;
+        std::string fault;
+    } cases[] = {
+        {R"({"lathe": )" + Outline(129) + "}", "parts.0: a lathe has 129 points, and one can have at most 128"},
+        {R"({"parts": [{"box": 1}, {"prism": )" + Outline(129) + "}]}",
+         "parts.0.parts.1: a prism has 129 points, and one can have at most 128"},
+        {R"({"count": 1000, "parts": [{"count": 1000}]})", std::string("parts.0.parts.0: ") + OVER},
+        {R"({"count": 2, "step": 1, "parts": [{"box": 1, "count": 20000}]})", std::string("parts.0.parts.0: ") + OVER},
+        {R"({"box": 1, "count": 20000}, {"box": 1, "scatter": 20000, "area": 9})", std::string("parts.1: ") + OVER},
+        {R"({"mesh": {"parts": [)" + sphere + R"(}]}, "around": 25})", std::string("parts.0: ") + OVER},
+        {sphere + R"(, "rough": 0.1, "count": 13})", std::string("parts.0: ") + OVER},
+        {R"({"box": 1, "mirror": true, "count": 16667})", std::string("parts.0: ") + OVER},
+        {sphere + R"(, "count": 13})", ""},
+        {R"({"box": 1, "count": 33333})", ""},
+        {R"({"lathe": )" + Outline(128) + R"(, "sides": 128}, {"prism": )" + Outline(128) + "}", ""},
+    };
+    for (const auto& [parts, fault] : cases) {
+        SCOPED_TRACE(parts.substr(0, 80));
+        if (fault.empty()) {
+            EXPECT_LE(Compose(parts)->Faces().size(), 200'000u);
+        } else {
+            EXPECT_THAT([&] { Compose(parts); }, ThrowsMessage<ContentError>(HasSubstr(": Mesh: " + fault)));
+        }
+    }
+}
+
 TEST_F(ModelTest, ASkinnedRendererMakesItsBonesAndKeepsThoseOfTheTemplate) {
     const Ref<SceneObject> hero = Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": "showcase/models/soldier"}},
                                             "children": {"Body": {"children": {"Pack": {}}}}})");

@@ -20,11 +20,56 @@ TEST_F(PictureTest, APngKeepsEveryPixelTheRightWayUp) {
     ASSERT_TRUE(texture->LoadImage(png));
     EXPECT_TRUE(texture->Pixels() == picture);
 
+    const Pixmap copy = texture->Pixels();
+    EXPECT_TRUE(copy == picture);
+    Pixmap moved = Pixmap(picture);
+    EXPECT_TRUE(Pixmap(std::move(moved)) == picture);
+    EXPECT_EQ(moved.Width(), 0) << "a picture moved away holds nothing";
+    EXPECT_TRUE(moved.Data().empty());
+
     EXPECT_FALSE(texture->LoadImage(std::span(png).first(40)));
     EXPECT_FALSE(texture->LoadImage({}));
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_THROW(texture->GetPixel(3, 0), RangeError);
     EXPECT_THROW(picture.Cropped({1, 0, std::numeric_limits<int>::max(), 1}), RangeError);
+}
+
+/// A PNG's or a JPEG's header as far as its size, with nothing of the picture after it.
+std::vector<std::uint8_t> Header(bool png, std::uint16_t width, std::uint16_t height) {
+    const auto high = [](std::uint16_t side) { return static_cast<std::uint8_t>(side >> 8); };
+    const auto low = [](std::uint16_t side) { return static_cast<std::uint8_t>(side & 0xFF); };
+    if (png) {
+        return {0x89,         'P',         'N', 'G', '\r', '\n', 0x1A, '\n',        0,          0, 0,
+                13,           'I',         'H', 'D', 'R',  0,    0,    high(width), low(width), 0, 0,
+                high(height), low(height), 8,   6,   0,    0,    0,    0,           0,          0, 0};
+    }
+    // A start of frame: 8 bits, the height, the width, and three components sampled alike.
+    return {0xFF, 0xD8, 0xFF, 0xC0, 0, 17,   8, high(height), low(height), high(width), low(width), 3, 1, 0x11,
+            0,    2,    0x11, 0,    3, 0x11, 0};
+}
+
+TEST_F(PictureTest, APictureBeyondItsPixelsIsRefusedFromItsHeaderBeforeItIsDecoded) {
+    const struct {
+        std::uint16_t width;
+        std::uint16_t height;
+        const char* fault;
+    } cases[] = {
+        {4096, 4096, "is damaged"},
+        {16384, 1024, "is damaged"},
+        {4097, 4096, "is 4097 x 4096 pixels, and a picture can have at most 16777216 (4096 x 4096)"},
+        {16384, 16384, "is 16384 x 16384 pixels, and a picture can have at most 16777216 (4096 x 4096)"},
+        {16385, 1, "is 16385 x 1 pixels, and no side of a picture can be more than 16384"},
+    };
+    for (const bool png : {true, false}) {
+        for (const auto& [width, height, fault] : cases) {
+            SCOPED_TRACE(fmt::format("{} {} x {}", png ? "PNG" : "JPEG", width, height));
+            const std::vector<std::uint8_t> header = Header(png, width, height);
+            std::string why;
+            EXPECT_FALSE(Pixmap::Decode(header, &why));
+            EXPECT_EQ(why, fault);
+            EXPECT_EQ(Pixmap::TooLarge(header).value_or("is damaged"), fault);
+        }
+    }
 }
 
 TEST_F(PictureTest, ShapesArePaintedWithOutlineShadowAndSmoothEdges) {
