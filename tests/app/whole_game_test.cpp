@@ -11,6 +11,7 @@
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/building_events.h"
 #include "game/buildings/tower_defense.h"
+#include "game/buildings/tower_defense_data.h"
 #include "game/buildings/unit_builder_controller.h"
 #include "game/buildings/unit_builder_events.h"
 #include "game/economy/currency_data.h"
@@ -236,6 +237,34 @@ TEST_F(WholeGameTest, ALearnerBuildsAndRecruitsButNeverUpgradesAndTheSameSeedPla
     EXPECT_EQ(learner["upgrades"].AsInteger(), 0);
     EXPECT_LT(report["stuck_s"].AsNumber(), 3);
     EXPECT_EQ(PlayAFirstMatch(7, PlayerKind::NOVICE).Dump(), report.Dump());
+}
+
+// The player who builds and then waits is what the tuning weighs the time-ups against: it must raise both buildings and
+// recruit, and must never leave the reach of its tower's cannon, neither for a node when those at home are spent nor
+// after a raider.
+TEST_F(WholeGameTest, APlayerWhoWaitsBuildsBothRecruitsAndNeverLeavesTheReachOfItsTower) {
+    Launch(9, PlayerKind::TURTLE);
+    series->Begin();
+    const Ref<BuildingController> tower = BuildingOf<TowerDefense>(PlayerArmy());
+    const float reach = PartOf<TowerDefense>(tower)->GetTowerDefenseData()->attackRange;
+    const Vec3 home = Flat(tower->GetTransform().Position());
+    float farthest = 0;
+    double played = 0;
+    // Until just before the first time-up, with the nodes at home felled and grown back several times over.
+    series->StepUntil(
+        "the end of the regular time",
+        [&] {
+            if (const Ref<ArmyController> hero = HeroOf(PlayerArmy()))
+                farthest = std::max(farthest, Distance(Flat(hero->EntityTransform().Position()), home));
+            played += FRAME_SECONDS;
+            return played > 110;
+        },
+        200);
+    EXPECT_TRUE(BuildingOf<BarracksController>(PlayerArmy())->Completed());
+    EXPECT_TRUE(BuildingOf<MarketController>(PlayerArmy())->Completed());
+    EXPECT_GE(Me().Hero()->UnitsCount(), 10);
+    // A hero harvests a node from as far as a tree's reach beyond its middle.
+    EXPECT_LT(farthest, reach + 4) << "it strayed from home";
 }
 
 // The learner knows the rival towers from the intro's look over the level, and picks its trees and rocks from those

@@ -1,7 +1,6 @@
 #include "tools/playtest/active_player.h"
 
 #include "engine/content/content.h"
-#include "game/army/army_runtime_set.h"
 #include "game/buildings/barracks_controller.h"
 #include "game/buildings/tower_defense.h"
 #include "game/buildings/tower_defense_data.h"
@@ -28,10 +27,7 @@ constexpr float RUN_BACK_RADIUS = 35;
 
 Ref<BuildingController> OwnTower() { return BuildingOf<TowerDefense>(PlayerArmy()); }
 
-Ref<CharacterEntity> NearestRaider() {
-    return Content::Injected<ArmyRuntimeSet>()->GetClosestOpponent(PlayerArmy(), HOME_RADIUS * HOME_RADIUS,
-                                                                   OwnTower()->GetTransform().Position());
-}
+Ref<CharacterEntity> NearestRaider() { return RivalNear(OwnTower()->GetTransform().Position(), HOME_RADIUS); }
 
 bool TowerIsUpgraded() {
     const Ref<TowerDefense> tower = PartOf<TowerDefense>(OwnTower());

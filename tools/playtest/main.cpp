@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::string player = "active";
     std::filesystem::path shotsDir;
     match->add_option("--matches", matches, "How many")->check(CLI::Range(1, 1'000'000).description(""));
-    match->add_option("--player", player, "How the player behaves")->check(CLI::IsMember({"active", "novice", "idle"}));
+    match->add_option("--player", player, "How the player behaves")
+        ->check(CLI::IsMember({"active", "novice", "idle", "turtle"}));
     match->add_option("--shots", shotsDir, "A folder for screenshots")->type_name("DIR");
     bool draw = false;
     match->add_flag("--draw", draw, "Also draw each frame of play off screen, and report its time");
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
     try {
         GameRun run(options);
         if (*check) PrintLine(CheckContent(run));
-        const std::map<std::string, PlayerKind> kinds{
-            {"idle", PlayerKind::IDLE}, {"active", PlayerKind::ACTIVE}, {"novice", PlayerKind::NOVICE}};
+        const std::map<std::string, PlayerKind> kinds{{"idle", PlayerKind::IDLE},
+                                                      {"active", PlayerKind::ACTIVE},
+                                                      {"novice", PlayerKind::NOVICE},
+                                                      {"turtle", PlayerKind::TURTLE}};
         if (*match) PlayMatches(run, matches, {.player = kinds.at(player), .shotsDir = shotsDir, .draw = draw});
         if (*crowd) PrintLine(MeasureCrowd(run, units, render));
         return run.Quit();

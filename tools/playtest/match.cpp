@@ -20,6 +20,7 @@
 #include "tools/playtest/match_record.h"
 #include "tools/playtest/novice_player.h"
 #include "tools/playtest/timing.h"
+#include "tools/playtest/turtle_player.h"
 
 namespace playtest {
 
@@ -59,6 +60,7 @@ MatchSeries::MatchSeries(GameRun& run, MatchOptions options) : _run(run), _optio
         case PlayerKind::IDLE: _player = seat->AddComponent<Player>(); break;
         case PlayerKind::ACTIVE: _player = seat->AddComponent<ActivePlayer>(); break;
         case PlayerKind::NOVICE: _player = seat->AddComponent<NovicePlayer>(); break;
+        case PlayerKind::TURTLE: _player = seat->AddComponent<TurtlePlayer>(); break;
     }
     _player->SetEnabled(false);
     if (!_options.shotsDir.empty()) std::filesystem::create_directories(_options.shotsDir);

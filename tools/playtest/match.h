@@ -7,8 +7,9 @@
 
 namespace playtest {
 
-/// Who holds the phone: nobody, a good player, or someone in their first matches.
-enum class PlayerKind { IDLE, ACTIVE, NOVICE };
+/// Who holds the phone: nobody, a good player, someone in their first matches, or someone who builds and then waits
+/// at home.
+enum class PlayerKind { IDLE, ACTIVE, NOVICE, TURTLE };
 
 struct MatchOptions {
     PlayerKind player = PlayerKind::ACTIVE;

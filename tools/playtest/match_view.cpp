@@ -22,6 +22,10 @@ Ref<ArmyData> ArmyOf(const EntityBehavior& hero) {
 
 bool NodesStand() { return Content::Injected<ResourcesControllerIngameSet>()->Count() > 0; }
 
+Ref<CharacterEntity> RivalNear(const Vec3& place, float within) {
+    return Content::Injected<ArmyRuntimeSet>()->GetClosestOpponent(PlayerArmy(), within * within, place);
+}
+
 Ref<BuildingController> BuildingOf(const Ref<ArmyData>& army, const TypeInfo& role) {
     for (const Ref<BuildingController>& building : Content::Injected<BuildingControllerRuntimeSet>()->List()) {
         if (building->GetArmyData() == army && building->GetEntity()->GetTypeToBehavior(role.name)) return building;

@@ -84,14 +84,17 @@ Routine Player::WalkTo(Ref<Transform> target, float range) {
 Ref<ResourceController> Player::NearestNode(const Kind& kind) const {
     return Nearest(
         Content::Injected<ResourcesControllerIngameSet>()->List(), Position(), INFINITE, [&](ResourceController& node) {
-            return !kind ||
-                   PartOf<ResourceRewardEmitter>(node)->GetResourceRewardEmitterData()->resourceRewardData == kind;
+            return (!kind ||
+                    PartOf<ResourceRewardEmitter>(node)->GetResourceRewardEmitterData()->resourceRewardData == kind) &&
+                   HarvestsAt(Flat(node.GetTransform().Position()));
         });
 }
 
 Ref<ResourceReward> Player::NearestPickup(float within) const {
     return Nearest(Content::Injected<ResourcesRewardIngameSet>()->List(), Position(), within,
-                   [](const ResourceReward& pickup) { return pickup.CanMagnet(); });
+                   [this](const ResourceReward& pickup) {
+                       return pickup.CanMagnet() && HarvestsAt(Flat(pickup.GetTransform().Position()));
+                   });
 }
 
 Routine Player::Fell(Ref<ResourceController> node) {

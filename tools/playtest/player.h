@@ -43,6 +43,8 @@ protected:
     Vec3 Position() const { return Flat(Hero()->EntityTransform().Position()); }
     /// Lifts the thumb, and thinks for a moment as a person would.
     Routine Pause();
+    /// Whether it goes there for a tree, a rock or a pickup.
+    virtual bool HarvestsAt(const Vec3& /*place*/) const { return true; }
     /// Where the hero stands to use it.
     static float ReachOf(const IRangeItem& site);
     /// The card of the barracks' `unit`th soldier, to press.
