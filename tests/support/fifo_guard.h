@@ -16,7 +16,7 @@ namespace engine {
 ///     const FifoGuard guard(at);
 class FifoGuard {
 public:
-    explicit FifoGuard(std::filesystem::path fifo, int seconds = 10);
+    explicit FifoGuard(std::filesystem::path fifo, int seconds = 30);
     ~FifoGuard();
     FifoGuard(const FifoGuard&) = delete;
     FifoGuard& operator=(const FifoGuard&) = delete;
