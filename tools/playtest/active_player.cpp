@@ -37,16 +37,6 @@ bool TowerIsUpgraded() {
 
 }  // namespace
 
-void ActivePlayer::Update() {
-    const Mood mood = MoodNow();
-    if (std::exchange(_mood, mood) == mood) return;
-    StopAllRoutines();
-    GetThumb().Lift();
-    if (mood == Mood::WORKING) StartRoutine(Work());
-    if (mood == Mood::RETREATING) StartRoutine(Retreat());
-    if (mood == Mood::DEFENDING) StartRoutine(Defend());
-}
-
 ActivePlayer::Mood ActivePlayer::MoodNow() const {
     if (!Content::Injected<InGameState>()->IsPlaying() || !Hero() || !Hero()->GetHealth()->IsAlive())
         return Mood::WAITING;

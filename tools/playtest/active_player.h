@@ -6,20 +6,15 @@ namespace playtest {
 
 /// Plays as a decent newcomer does: a barracks, a few soldiers, a market and an upgrade, then waves against the nearest
 /// tower. It runs home when it is hurt, and when raiders are at its tower.
-class ActivePlayer : public Player {
+class ActivePlayer : public MoodyPlayer {
 private:
-    enum class Mood { WAITING, WORKING, RETREATING, DEFENDING };
-
-    void Update() override;
-    Mood MoodNow() const;
+    Mood MoodNow() const override;
     bool RaidersAtHome() const;
 
-    Routine Work();
+    Routine Work() override;
     Routine GatherLoad(float each);
-    Routine Retreat();
-    Routine Defend();
-
-    Mood _mood = Mood::WAITING;
+    Routine Retreat() override;
+    Routine Defend() override;
 };
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #include "tools/playtest/player.h"
 
+#include <utility>
+
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "game/buildings/barracks_controller.h"
@@ -206,6 +208,16 @@ Routine Player::AttackNearestTower(int remnant) {
         co_await WalkTo(target->GetTransform(), std::sqrt(target->AttackSqrRange()) - 0.3f);
         co_await Pause();
     }
+}
+
+void MoodyPlayer::Update() {
+    const Mood mood = MoodNow();
+    if (std::exchange(_mood, mood) == mood) return;
+    StopAllRoutines();
+    GetThumb().Lift();
+    if (mood == Mood::WORKING) StartRoutine(Work());
+    if (mood == Mood::RETREATING) StartRoutine(Retreat());
+    if (mood == Mood::DEFENDING) StartRoutine(Defend());
 }
 
 }  // namespace playtest

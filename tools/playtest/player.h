@@ -62,4 +62,21 @@ private:
     mutable Ref<ArmyController> _hero;
 };
 
+/// A player who is always in one of a few moods, and starts that mood's routine afresh, the thumb lifted, each time
+/// its mood changes.
+class MoodyPlayer : public Player {
+protected:
+    enum class Mood { WAITING, WORKING, RETREATING, DEFENDING };
+
+    virtual Mood MoodNow() const = 0;
+    virtual Routine Work() = 0;
+    virtual Routine Retreat() = 0;
+    virtual Routine Defend() = 0;
+
+    Mood _mood = Mood::WAITING;
+
+private:
+    void Update() override;
+};
+
 }  // namespace playtest

@@ -25,16 +25,6 @@ Vec3 HomePlace() { return Flat(OwnTower()->GetTransform().Position()); }
 
 }  // namespace
 
-void TurtlePlayer::Update() {
-    const Mood mood = MoodNow();
-    if (std::exchange(_mood, mood) == mood) return;
-    StopAllRoutines();
-    GetThumb().Lift();
-    if (mood == Mood::WORKING) StartRoutine(Work());
-    if (mood == Mood::RETREATING) StartRoutine(Retreat());
-    if (mood == Mood::DEFENDING) StartRoutine(Defend());
-}
-
 TurtlePlayer::Mood TurtlePlayer::MoodNow() const {
     if (!Content::Injected<InGameState>()->IsPlaying() || !Hero() || !Hero()->GetHealth()->IsAlive())
         return Mood::WAITING;
