@@ -33,6 +33,16 @@ std::vector<unsigned char> FromBase64Url(std::string text) {
 
 std::string TextOf(const std::vector<unsigned char>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+/// The container's bytes, as a key file holds them; it is freed.
+std::string Written(PKCS12* container) {
+    unsigned char* bytes = nullptr;
+    const int length = i2d_PKCS12(container, &bytes);
+    std::string file(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(std::max(length, 0)));
+    OPENSSL_free(bytes);
+    PKCS12_free(container);
+    return file;
+}
+
 }  // namespace
 
 struct PubSubServer::Keys {
@@ -67,12 +77,7 @@ struct PubSubServer::Keys {
                           legacy ? NID_pbe_WithSHA1And3_Key_TripleDES_CBC : 0,
                           legacy ? NID_pbe_WithSHA1And40BitRC2_CBC : 0, legacy ? 2048 : 0, legacy ? 1 : 0, 0);
         if (!container) throw Error("The test's key file cannot be made.");
-        unsigned char* bytes = nullptr;
-        const int length = i2d_PKCS12(container, &bytes);
-        std::string file(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(length));
-        OPENSSL_free(bytes);
-        PKCS12_free(container);
-        return file;
+        return Written(container);
     }
 
     std::string KeyFile(int keyIterations, int certificateIterations, int macIterations,
@@ -93,12 +98,7 @@ struct PubSubServer::Keys {
         if (!container || PKCS12_set_mac(container, password.c_str(), -1, nullptr, 0, macIterations, nullptr) != 1) {
             throw Error("The test's key file cannot be made.");
         }
-        unsigned char* bytes = nullptr;
-        const int length = i2d_PKCS12(container, &bytes);
-        std::string file(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(length));
-        OPENSSL_free(bytes);
-        PKCS12_free(container);
-        return file;
+        return Written(container);
     }
 
     bool Verify(const std::string& input, const std::vector<unsigned char>& signature) const {

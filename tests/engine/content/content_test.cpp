@@ -168,17 +168,19 @@ TEST_F(ContentTest, AFaultNamesItsFileAndFieldAndLeavesNothingBehind) {
     }
 }
 
+/// What loading `path` was refused with, or "accepted".
+std::string Refusal(const std::string& path) {
+    try {
+        Content::Load<Object>(path);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
 // A few small files can name each other into more than memory holds, or deeper than the stack reaches. What a
 // template or scene makes is counted as it is expanded, and refused naming the file and the chain that made it.
 TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
-    const auto refusal = [](const std::string& path) {
-        try {
-            Content::Load<Object>(path);
-        } catch (const ContentError& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
     // Each of `count` files is made by `make` from its number and the path of the next; the last stands alone.
     const auto chain = [](const std::string& name, int count, const std::function<std::string(std::string)>& make) {
         for (int i = 0; i < count; ++i) {
@@ -199,8 +201,8 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
     constexpr int LONGEST = ContentFiles::LONGEST_CHAIN;
 
     chain("ten", 7, tenOf);
-    EXPECT_EQ(refusal("ten2"), "accepted");
-    EXPECT_EQ(refusal("ten0"),
+    EXPECT_EQ(Refusal("ten2"), "accepted");
+    EXPECT_EQ(Refusal("ten0"),
               "ten1.json: C9/template: with \"ten2\" it would make more than 100,000 objects and components: ten0 > "
               "ten1 > ten2 > ten3 > ten4 > ten5 > ten6");
     // Ten objects that hold a long list each make few objects, but many values.
@@ -208,24 +210,24 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
     for (int i = 0; i < 60'000; ++i) zeros += i ? ",0" : "0";
     Content::Define("list", fmt::format(R"({{"components": {{"Body": {{"hp": [{}]}}}}}})", zeros));
     Content::Define("lists", tenOf("list"));
-    EXPECT_THAT(refusal("lists"), StartsWith("lists.json: C8/template: with \"list\" it would make more than 500,000 "
+    EXPECT_THAT(Refusal("lists"), StartsWith("lists.json: C8/template: with \"list\" it would make more than 500,000 "
                                              "values: lists > list"));
 
     chain("long", LONGEST, extend);
-    EXPECT_EQ(refusal("long0"), "accepted");
+    EXPECT_EQ(Refusal("long0"), "accepted");
     chain("longer", LONGEST + 1, extend);
-    EXPECT_EQ(refusal("longer0"),
+    EXPECT_EQ(Refusal("longer0"),
               "longer63.json: template: more than 64 templates would extend or hold each other: "
               "longer0 > longer1 > longer2 > longer3 > (57 more) > longer61 > longer62 > longer63 > "
               "longer64");
     // The same when the far end was expanded first, as when a game loads it alone.
     chain("held", LONGEST + 1, hold);
-    for (int i = LONGEST; i > 0; --i) ASSERT_EQ(refusal(fmt::format("held{}", i)), "accepted") << i;
-    EXPECT_THAT(refusal("held0"),
+    for (int i = LONGEST; i > 0; --i) ASSERT_EQ(Refusal(fmt::format("held{}", i)), "accepted") << i;
+    EXPECT_THAT(Refusal("held0"),
                 StartsWith("held0.json: A/template: more than 64 templates would extend or hold each other"));
     // Many thousands are refused alike, each in a time that the limit bounds.
     chain("endless", 12'000, extend);
-    EXPECT_THAT(refusal("endless0"), HasSubstr("more than 64 templates would extend or hold each other: endless0"));
+    EXPECT_THAT(Refusal("endless0"), HasSubstr("more than 64 templates would extend or hold each other: endless0"));
 
     // Objects nest 100 deep in one file, and under 28 more in another.
     const auto nested = [](int depth, const std::string& inside) {
@@ -237,10 +239,10 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
     Content::Define("deeper", nested(29, R"({"template": "deep"})"));
     Content::Define("deepest", nested(30, R"({"template": "deep"})"));
     Content::Define("sunk", nested(30, R"({"template": "deep2"})"));
-    EXPECT_EQ(refusal("deeper"), "accepted");
-    EXPECT_THAT(refusal("deepest"), AllOf(StartsWith("deepest.json: A/A/"),
+    EXPECT_EQ(Refusal("deeper"), "accepted");
+    EXPECT_THAT(Refusal("deepest"), AllOf(StartsWith("deepest.json: A/A/"),
                                           HasSubstr("/template: with \"deep\" objects would nest more than 128 deep")));
-    EXPECT_THAT(refusal("sunk"), AllOf(StartsWith("deep2.json: A/A/"),
+    EXPECT_THAT(Refusal("sunk"), AllOf(StartsWith("deep2.json: A/A/"),
                                        HasSubstr("objects would nest more than 128 deep"), HasSubstr("sunk > deep2")));
 
     const auto assets = [](const std::string& name, int count) {
@@ -253,7 +255,7 @@ TEST_F(ContentTest, WhatTemplatesAndAssetsExpandIntoStaysWithinItsBudgets) {
     assets("chain", LONGEST + 1);
     EXPECT_EQ(Content::Load<SwordData>("chain/a0")->reach, 4);
     assets("longer", LONGEST + 2);
-    EXPECT_EQ(refusal("longer/a0"),
+    EXPECT_EQ(Refusal("longer/a0"),
               "longer.json: a0: extends: more than 64 assets would extend each other: longer/a1 > "
               "longer/a2 > longer/a3 > longer/a4 > (57 more) > longer/a62 > longer/a63 > "
               "longer/a64 > longer/a65");
@@ -288,14 +290,6 @@ TEST_F(ContentTest, ThousandsOfChildrenAndFieldsAreOverriddenAndRemovedInOrder) 
 // An asset written in place is made anew each time, so assets that hold copies of others multiply as templates do,
 // and one that holds a copy of itself, or a chain of them that name each other, goes as deep as the stack.
 TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
-    const auto refusal = [](const std::string& path) {
-        try {
-            Content::Load<Object>(path);
-        } catch (const ContentError& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
     Content::Define("spare0", R"({"type": "SwordData"})");
     for (int i = 1; i <= 6; ++i) {
         std::string copies;
@@ -304,12 +298,12 @@ TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
         Content::Define(fmt::format("spare{}", i), fmt::format(R"({{"type": "SwordData", "spares": [{}]}})", copies));
     }
     EXPECT_EQ(Content::Load<SwordData>("spare4")->spares.at(9)->spares.at(9)->spares.size(), 10u);
-    EXPECT_THAT(refusal("spare6"), AllOf(StartsWith("spare6.json: SwordData.spares."),
+    EXPECT_THAT(Refusal("spare6"), AllOf(StartsWith("spare6.json: SwordData.spares."),
                                          HasSubstr("it would make more than 100,000 objects and components: spare6 > "
                                                    "spare5 > spare4 > spare3")));
 
     Content::Define("itself", R"({"type": "SwordData", "spares": [{"extends": "itself"}]})");
-    EXPECT_THAT(refusal("itself"),
+    EXPECT_THAT(Refusal("itself"),
                 AllOf(StartsWith("itself.json: SwordData.spares.0"),
                       HasSubstr("more than 100 files and assets would be built inside each other: itself > itself")));
 
@@ -322,9 +316,9 @@ TEST_F(ContentTest, WhatAssetsBuildInsideEachOtherStaysWithinItsBudgets) {
         }
     };
     named("near", ContentLoader::DEEPEST_BUILD);
-    EXPECT_EQ(refusal("near0"), "accepted");
+    EXPECT_EQ(Refusal("near0"), "accepted");
     named("far", 10'000);
-    EXPECT_THAT(refusal("far0"), AllOf(StartsWith("far100.json: more than 100 files and assets would be built inside "
+    EXPECT_THAT(Refusal("far0"), AllOf(StartsWith("far100.json: more than 100 files and assets would be built inside "
                                                   "each other: far0 > far1 > far2 > far3 > (93 more)")));
 }
 
