@@ -79,7 +79,7 @@ TEST_F(ContentCheckTest, AValueThatCannotPlayIsRefusedWithItsFileFieldAndReason)
          "art/home.json: Chips/ParticleSystem.burst: 10001 is more than 10000"},
         {"art/home.json", R"("loop": true, "rate": 5,)", R"("loop": true, "rate": 600001,)",
          "art/home.json: Chips/ParticleSystem.rate: 600001 is more than 600000"},
-        {"data/units/swordsman.json", R"("amount": 6,)", R"("amount": -5,)",
+        {"data/units/swordsman.json", R"("amount": 4,)", R"("amount": -5,)",
          "data/units/swordsman.json: UnitData.amount: -5 is less than 0: a price cannot be negative"},
         {"data/buildings/barracks.json", R"("amount": 10)", R"("amount": -1)",
          "data/buildings/barracks.json: building: BuildingData.recipe.0.amount: -1 is less than 0"},
@@ -330,7 +330,7 @@ TEST_F(ContentCheckTest, FilesThatExpandPastTheirBudgetsAreRefusedWithTheirChain
 }
 
 TEST_F(ContentCheckTest, WhatADesignerMayMeanPasses) {
-    Replace("data/units/swordsman.json", R"("amount": 6,)", R"("amount": 0,)");
+    Replace("data/units/swordsman.json", R"("amount": 4,)", R"("amount": 0,)");
     Replace("data/buildings/barracks.json", R"("amount": 10)", R"("amount": 0)");
     Replace("data/buildings/barracks.json", R"("unitBuildDelay": 0.2)", R"("unitBuildDelay": 0)");
     Replace("data/buildings/tower.json", R"("startHp": 1600)", R"("startHp": 1)");

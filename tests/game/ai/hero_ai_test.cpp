@@ -58,7 +58,7 @@ TEST_F(HeroAITest, ABotHarvestsRaisesItsBarracksBuysSoldiersAndAttacks) {
 
     ASSERT_TRUE(AdvanceUntil([&] { return barracks->Completed(); }, 30));
     EXPECT_FALSE(market->Completed()) << "the cheapest comes first";
-    ASSERT_TRUE(AdvanceUntil([&] { return ai->UnitsCount() >= 3; }, 180));
+    ASSERT_TRUE(AdvanceUntil([&] { return ai->UnitsCount() >= 3; }, 90));
     EXPECT_TRUE(AdvanceUntil([&] { return !enemy->Completed(); }, 60));
 }
 

@@ -619,19 +619,14 @@ bool Lit(const BarracksUIItem& card) {
 // Sites and markets take a little in every frame, so what is left is seldom whole.
 TEST_F(ShopTest, ACounterShowsWhatTheHeroCanSpendAndAgreesWithTheCards) {
     const Ref<BarracksUIItem> brute = FindComponent<BarracksUI>()->Items().at(2);
-    const int price = brute->GetUnitData()->amount;
-    ASSERT_GT(price, 1);
+    ASSERT_EQ(brute->GetUnitData()->amount, 12);
     ASSERT_EQ(brute->GetUnitData()->resourceRewardData, wood);
-    for (const auto& [carried, shown] : std::vector<std::pair<float, int>>{{price - 0.4f, price - 1},
-                                                                           {price - 0.5f, price - 1},
-                                                                           {price, price},
-                                                                           {price + 0.5f, price},
-                                                                           {0.7f, 0},
-                                                                           {price + 1.99f, price + 1}}) {
+    for (const auto& [carried, shown] : std::vector<std::pair<float, const char*>>{
+             {11.6f, "11"}, {11.5f, "11"}, {12, "12"}, {12.5f, "12"}, {0.7f, "0"}, {13.99f, "13"}}) {
         inventory->SetAmount(Hero(PLAYER), wood, carried);
         Advance(0.5);
-        EXPECT_EQ(Counter(wood), std::to_string(shown)) << carried;
-        EXPECT_EQ(Lit(*brute), carried >= price) << carried;
+        EXPECT_EQ(Counter(wood), shown) << carried;
+        EXPECT_EQ(Lit(*brute), carried >= 12) << carried;
     }
 }
 
